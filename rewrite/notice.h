@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zolt {
+
+// Message-box style bits as the notices carry them; the window maps them to
+// its own icons and buttons.
+namespace MessageBoxFlags {
+inline constexpr std::uint32_t Ok = 0x00;
+inline constexpr std::uint32_t YesNo = 0x04;
+inline constexpr std::uint32_t IconError = 0x10;
+inline constexpr std::uint32_t IconQuestion = 0x20;
+inline constexpr std::uint32_t IconWarning = 0x30;
+inline constexpr std::uint32_t IconInformation = 0x40;
+} // namespace MessageBoxFlags
+
+// What the user is told at the end of a request: a message box's text,
+// caption and style.
+struct Notice {
+    std::string_view text;
+    std::string_view caption;
+    std::uint32_t flags;
+
+    friend bool operator==(const Notice&, const Notice&) = default;
+};
+
+namespace Notices {
+using namespace MessageBoxFlags;
+inline constexpr Notice NoFile{"ファイル名が指定されてません", "ファイルオープンエラー",
+                               Ok | IconError};
+inline constexpr Notice NoOption{"一つもチェックされてません", "チェックエラー", Ok | IconError};
+inline constexpr Notice Done{"書き換えが終了しました", "完了", Ok | IconWarning};
+inline constexpr Notice OpenFailed{"ファイルを開けませんでした", "ファイルオープンエラー",
+                                   Ok | IconError};
+inline constexpr Notice TooSmall{"ファイルが小さすぎます（3014バイト未満）",
+                                 "ファイルサイズエラー", Ok | IconError};
+inline constexpr Notice ReadFailed{"ファイルを読み込めませんでした", "ファイル読み込みエラー",
+                                   Ok | IconError};
+inline constexpr Notice WriteFailed{"ファイルに書き込めませんでした", "ファイル書き込みエラー",
+                                    Ok | IconError};
+} // namespace Notices
+
+} // namespace zolt

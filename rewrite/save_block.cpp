@@ -1,0 +1,7 @@
+#include "save_block.h"
+
+namespace zolt {
+
+SaveBlock SaveBuffer{};
+
+} // namespace zolt

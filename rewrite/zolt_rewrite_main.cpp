@@ -1,0 +1,171 @@
+// zolt-rewrite: the rewrite without a window, one request per file.
+
+#include "backup_file.h"
+#include "option_list.h"
+#include "rewrite_save_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int ExitDone = 0;
+constexpr int ExitRefused = 1;
+constexpr int ExitUsage = 2;
+
+struct Request {
+    zolt::RewriteOptions options;
+    bool dryRun = false;
+    bool backup = false;
+    std::vector<std::filesystem::path> files;
+};
+
+void PrintUsage(std::ostream& out) {
+    out << "Usage: zolt-rewrite [-o LIST | -a] [-n] [-b] FILE...\n"
+           "Rewrite the save block of each save FILE (*.USG) in place: raise the chosen\n"
+           "characters to 99 in all five values, or set the money to 60000.\n"
+           "For saves of scenarios 15 to 25 only.\n"
+           "\n"
+           "  -o, --options LIST  options to apply: numbers 1 to 16 separated by commas,\n"
+           "                      with ranges, for example 1-15,16\n"
+           "  -a, --all           apply all sixteen options\n"
+           "  -n, --dry-run       print each byte that the options would change, as\n"
+           "                      \"FILE: OFFSET: OLD -> NEW\", and change nothing\n"
+           "  -b, --backup        copy each FILE to FILE.bak (or the first free FILE.bak.N)\n"
+           "                      first; FILE is left alone when the copy fails\n"
+           "  -h, --help          print this help and exit\n"
+           "      --version       print the version and exit\n"
+           "\n"
+           "Options:\n";
+    for (std::size_t index = 0; index < zolt::OptionCount; ++index) {
+        const zolt::PatchOption& option = zolt::PatchTable[index];
+        out << "  " << (index < 9 ? " " : "") << index + 1 << "  " << option.caption << " ("
+            << option.digits << ")\n";
+    }
+    out << "\n"
+           "Each FILE is one request, in the order given. Its outcome is printed as\n"
+           "\"FILE: NOTICE\": to standard output when the file was rewritten, to standard\n"
+           "error when it was refused or failed; a refused file is left as it was.\n"
+           "\n"
+           "Exit status: 0 when every FILE was rewritten, 1 when any was refused or\n"
+           "failed, 2 for a usage error.\n";
+}
+
+int UsageError(std::string_view message) {
+    std::cerr << "zolt-rewrite: " << message << "\nTry 'zolt-rewrite --help'.\n";
+    return ExitUsage;
+}
+
+// Nothing when the arguments ask for help or version, or are wrong; then
+// `exitStatus` says how to end.
+std::optional<Request> ParseArguments(int argc, char** argv, int& exitStatus) {
+    Request request;
+    bool filesOnly = false;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (filesOnly || argument == "-" || !argument.starts_with('-')) {
+            request.files.emplace_back(argv[index]);
+        } else if (argument == "--") {
+            filesOnly = true;
+        } else if (argument == "-h" || argument == "--help") {
+            PrintUsage(std::cout);
+            exitStatus = ExitDone;
+            return std::nullopt;
+        } else if (argument == "--version") {
+            std::cout << "zolt-rewrite " ZOLT_VERSION "\n";
+            exitStatus = ExitDone;
+            return std::nullopt;
+        } else if (argument == "-a" || argument == "--all") {
+            request.options.set();
+        } else if (argument == "-n" || argument == "--dry-run") {
+            request.dryRun = true;
+        } else if (argument == "-b" || argument == "--backup") {
+            request.backup = true;
+        } else if (argument == "-o" || argument == "--options" ||
+                   argument.starts_with("--options=")) {
+            std::string_view list;
+            if (argument.starts_with("--options=")) {
+                list = argument.substr(std::string_view("--options=").size());
+            } else if (index + 1 < argc) {
+                list = argv[++index];
+            } else {
+                exitStatus = UsageError("option list missing after " + std::string(argument));
+                return std::nullopt;
+            }
+            const auto options = zolt::ParseOptionList(list);
+            if (!options) {
+                exitStatus = UsageError("option list '" + std::string(list) +
+                                        "' must be numbers 1 to 16, such as 1-15,16");
+                return std::nullopt;
+            }
+            request.options |= *options;
+        } else {
+            exitStatus = UsageError("unknown flag " + std::string(argument));
+            return std::nullopt;
+        }
+    }
+    if (request.files.empty()) {
+        exitStatus = UsageError("no save file given");
+        return std::nullopt;
+    }
+    return request;
+}
+
+bool Refuse(const std::filesystem::path& file, std::string_view text) {
+    std::cerr << file.string() << ": " << text << '\n';
+    return false;
+}
+
+bool Preview(const std::filesystem::path& file, const zolt::RewriteOptions& options) {
+    const zolt::RewritePreview preview = zolt::PreviewSaveFile(file, options);
+    if (preview.refusal) {
+        return Refuse(file, preview.refusal->text);
+    }
+    if (preview.changes.empty()) {
+        std::cout << file.string() << ": no change\n";
+    }
+    for (const zolt::ByteChange& change : preview.changes) {
+        char line[64];
+        std::snprintf(line, sizeof line, ": %zu: 0x%02x -> 0x%02x\n", change.offset,
+                      change.before, change.after);
+        std::cout << file.string() << line;
+    }
+    return true;
+}
+
+bool Rewrite(const std::filesystem::path& file, const Request& request) {
+    // A request that will be refused needs no copy; RewriteSaveFile says why.
+    std::error_code error;
+    if (request.backup && request.options.any() &&
+        std::filesystem::is_regular_file(file, error) && !zolt::BackUpFile(file)) {
+        return Refuse(file, "バックアップを作成できませんでした");
+    }
+    const zolt::Notice notice = zolt::RewriteSaveFile(file, request.options);
+    if (notice != zolt::Notices::Done) {
+        return Refuse(file, notice.text);
+    }
+    std::cout << file.string() << ": " << notice.text << '\n';
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int exitStatus = ExitDone;
+    const std::optional<Request> request = ParseArguments(argc, argv, exitStatus);
+    if (!request) {
+        return exitStatus;
+    }
+    bool allDone = true;
+    for (const std::filesystem::path& file : request->files) {
+        const bool done =
+            request->dryRun ? Preview(file, request->options) : Rewrite(file, *request);
+        allDone = allDone && done;
+    }
+    return allDone ? ExitDone : ExitRefused;
+}

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+. "$(dirname "$0")/prepare.sh"
+cd "$build"
+ctest --output-on-failure --parallel "$(nproc)"

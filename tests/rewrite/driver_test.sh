@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The command-line driver as a player scripts it: arguments, outputs, exit
+# status, and the files it leaves.
+set -u
+rewrite=$1
+. "$(dirname "$0")/test_lib.sh"
+
+done_text="書き換えが終了しました"
+save="$work/SAVE.USG"
+make_save "$save" 3014
+cp "$save" "$work/original"
+unchanged() { cmp -s "$save" "$work/original"; }
+
+for arguments in "-x $save" "-o 0 $save" "-o 17 $save" "-o 1,,2 $save" "-a" "-o"; do
+    run "$rewrite" $arguments
+    check "usage error for '$arguments'" status_is 2
+    check "usage error for '$arguments' writes nothing" unchanged
+    check "usage error for '$arguments' prints nothing on stdout" out_empty
+done
+
+run "$rewrite" --help
+check "--help succeeds" status_is 0
+check "--help prints usage" grep -q '^Usage: zolt-rewrite' "$work/out"
+run "$rewrite" --version
+check "--version prints the version" grep -qE '^zolt-rewrite [0-9]+\.[0-9]+\.[0-9]+$' "$work/out"
+
+run "$rewrite" "$save"
+check "no option: exit 1" status_is 1
+check "no option: its notice" err_is "$save: 一つもチェックされてません"
+check "no option: file unchanged" unchanged
+
+run "$rewrite" -n -o 16,1 "$save"
+check "dry run succeeds" status_is 0
+check "dry run lists the money digits first, then the first character" \
+    [ "$(head -n 6 "$work/out" | tr '\n' '|')" = \
+        "$save: 29: 0x41 -> 0x36|$save: 30: 0x41 -> 0x30|$save: 31: 0x41 -> 0x30|$save: 32: 0x41 -> 0x30|$save: 33: 0x41 -> 0x30|$save: 438: 0x41 -> 0x39|" ]
+check "dry run lists 15 bytes" [ "$(wc -l <"$work/out")" -eq 15 ]
+check "dry run writes nothing" unchanged
+
+second="$work/セーブ 2.USG"
+make_save "$second" 5000
+run "$rewrite" --options=16 "$save" "$work/MISSING.USG" "$second"
+check "one missing file among three: exit 1" status_is 1
+check "rewritten files are reported on stdout, in order" \
+    out_is "$save: $done_text
+$second: $done_text"
+check "the missing file is reported on stderr" err_is "$work/MISSING.USG: ファイル名が指定されてません"
+check "money written" [ "$(bytes_at "$save" 29 5)" = 60000 ]
+check "money written in the second file" [ "$(bytes_at "$second" 29 5)" = 60000 ]
+check "the second file keeps its length" [ "$(stat -c %s "$second")" -eq 5000 ]
+
+cp "$save" "$work/before-backup"
+run "$rewrite" -b -o 1-15 "$save"
+check "backup and rewrite succeed" status_is 0
+check "the backup holds the file as it was" cmp -s "$save.bak" "$work/before-backup"
+check "the file is rewritten" [ "$(bytes_at "$save" 2842 2)" = 99 ]
+cp "$save" "$work/before-second-backup"
+run "$rewrite" --backup -a "$save"
+check "a second backup takes the next free name" cmp -s "$save.bak.1" "$work/before-second-backup"
+check "the first backup is kept" cmp -s "$save.bak" "$work/before-backup"
+
+# Root ignores file modes, so the permission cases run as an unprivileged user.
+as_user() { "$@"; }
+if [ "$(id -u)" -eq 0 ]; then
+    as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"; }
+fi
+
+locked="$work/LOCKED.USG"
+make_save "$locked" 3014
+chmod 444 "$locked"
+run as_user "$rewrite" -a "$locked"
+check "read-only file: exit 1" status_is 1
+check "read-only file: cannot be opened" err_is "$locked: ファイルを開けませんでした"
+check "read-only file: unchanged" [ "$(tr -d A <"$locked" | wc -c)" -eq 0 ]
+
+mkdir "$work/shut"
+shut="$work/shut/SAVE.USG"
+make_save "$shut" 3014
+chmod 666 "$shut"
+chmod 555 "$work/shut"
+run as_user "$rewrite" -b -a "$shut"
+check "backup impossible: exit 1" status_is 1
+check "backup impossible: its notice" err_is "$shut: バックアップを作成できませんでした"
+check "backup impossible: file not rewritten" [ "$(tr -d A <"$shut" | wc -c)" -eq 0 ]
+
+finish

@@ -1,0 +1,167 @@
+#include "rewrite_save_file.h"
+
+#include "temp_files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace zolt {
+namespace {
+
+using testing::Bytes;
+using testing::PatternBytes;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+RewriteOptions Only(std::size_t number) {
+    RewriteOptions options;
+    options.set(number - 1);
+    return options;
+}
+
+// The file as a rewrite with these options must leave it.
+Bytes Patched(Bytes bytes, const RewriteOptions& options) {
+    SaveBlock block;
+    std::copy_n(bytes.begin(), SaveBlockSize, block.begin());
+    PatchSaveBlock(block, options);
+    std::copy(block.begin(), block.end(), bytes.begin());
+    return bytes;
+}
+
+class RewriteSaveFileTest : public ::testing::Test {
+protected:
+    TempDir dir;
+};
+
+TEST_F(RewriteSaveFileTest, RewritesTheMoneyInAFileOfExactlyOneBlock) {
+    const auto save = dir / "SAVE01.USG";
+    Bytes before = PatternBytes(SaveBlockSize);
+    std::copy_n("12345", 5, before.begin() + 29);
+    WriteBytes(save, before);
+
+    EXPECT_EQ(RewriteSaveFile(save, Only(16)), Notices::Done);
+
+    Bytes expected = before;
+    std::copy_n("60000", 5, expected.begin() + 29);
+    EXPECT_EQ(ReadBytes(save), expected);
+}
+
+TEST_F(RewriteSaveFileTest, KeepsTheLengthAndEveryByteAfterTheBlock) {
+    const auto save = dir / "LONG.USG";
+    const Bytes before = PatternBytes(SaveBlockSize + 5000, 3);
+    WriteBytes(save, before);
+    const RewriteOptions options = Only(1) | Only(15) | Only(16);
+
+    EXPECT_EQ(RewriteSaveFile(save, options), Notices::Done);
+    EXPECT_EQ(ReadBytes(save), Patched(before, options));
+}
+
+TEST_F(RewriteSaveFileTest, RepeatingARequestChangesNothingMore) {
+    const auto save = dir / "SAVE.USG";
+    WriteBytes(save, PatternBytes(SaveBlockSize));
+    const RewriteOptions options = Only(2) | Only(9);
+
+    ASSERT_EQ(RewriteSaveFile(save, options), Notices::Done);
+    const Bytes once = ReadBytes(save);
+    EXPECT_EQ(RewriteSaveFile(save, options), Notices::Done);
+    EXPECT_EQ(ReadBytes(save), once);
+}
+
+TEST_F(RewriteSaveFileTest, NothingOfOneFileReachesTheNext) {
+    const auto first = dir / "A.USG";
+    const auto second = dir / "B.USG";
+    const Bytes secondBefore = PatternBytes(SaveBlockSize, 9);
+    WriteBytes(first, PatternBytes(SaveBlockSize, 2));
+    WriteBytes(second, secondBefore);
+
+    ASSERT_EQ(RewriteSaveFile(first, Only(5)), Notices::Done);
+    ASSERT_EQ(RewriteSaveFile(second, Only(6)), Notices::Done);
+    EXPECT_EQ(ReadBytes(second), Patched(secondBefore, Only(6)));
+}
+
+TEST_F(RewriteSaveFileTest, TakesNamesWithJapaneseCharactersSpacesAndLinks) {
+    const auto save = dir / "セーブ データ 1.USG";
+    const Bytes before = PatternBytes(SaveBlockSize);
+    WriteBytes(save, before);
+    const auto link = dir / "link.USG";
+    std::filesystem::create_symlink(save, link);
+
+    EXPECT_EQ(RewriteSaveFile(save, Only(3)), Notices::Done);
+    EXPECT_EQ(RewriteSaveFile(link, Only(16)), Notices::Done);
+    EXPECT_EQ(ReadBytes(save), Patched(before, Only(3) | Only(16)));
+}
+
+struct Refusal {
+    const char* name;
+    std::size_t fileSize;   // of the save made for the case, if any
+    RewriteOptions options;
+    Notice notice;
+};
+
+class RefusedRequest : public RewriteSaveFileTest, public ::testing::WithParamInterface<Refusal> {};
+
+// A refused request must leave the file and SaveBuffer exactly as they were.
+TEST_P(RefusedRequest, LeavesFileAndBufferAlone) {
+    const Refusal& refusal = GetParam();
+    const auto save = dir / "SAVE.USG";
+    const Bytes before = PatternBytes(refusal.fileSize, 5);
+    WriteBytes(save, before);
+    SaveBlock marked;
+    marked.fill(0xa5);
+    SaveBuffer = marked;
+
+    EXPECT_EQ(RewriteSaveFile(save, refusal.options), refusal.notice);
+    EXPECT_EQ(ReadBytes(save), before);
+    if (refusal.notice == Notices::NoOption) {
+        EXPECT_EQ(SaveBuffer, marked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedRequest,
+    ::testing::Values(Refusal{"NoOption", SaveBlockSize, {}, Notices::NoOption},
+                      Refusal{"Empty", 0, Only(16), Notices::TooSmall},
+                      Refusal{"OneByte", 1, Only(1), Notices::TooSmall},
+                      Refusal{"OneByteShort", SaveBlockSize - 1, RewriteOptions{}.set(),
+                              Notices::TooSmall}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RewriteSaveFileTest, RefusesWhatIsNoFileBeforeLookingAtTheOptions) {
+    const auto fifo = dir / "FIFO.USG";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path names[] = {"", dir / "MISSING.USG", dir.path(), fifo, "/dev/zero"};
+    for (const auto& name : names) {
+        EXPECT_EQ(RewriteSaveFile(name, Only(16)), Notices::NoFile) << name;
+        EXPECT_EQ(RewriteSaveFile(name, {}), Notices::NoFile) << name;
+    }
+}
+
+TEST(PreviewSaveFile, ListsTheBytesThatWouldChangeAndWritesNothing) {
+    TempDir dir;
+    const auto save = dir / "SAVE.USG";
+    Bytes before = PatternBytes(SaveBlockSize);
+    std::copy_n("62000", 5, before.begin() + 29);
+    WriteBytes(save, before);
+    SaveBuffer.fill(0);
+
+    const RewritePreview preview = PreviewSaveFile(save, Only(16));
+    EXPECT_FALSE(preview.refusal);
+    const std::vector<ByteChange> expected = {{30, '2', '0'}};
+    EXPECT_EQ(preview.changes, expected);
+    EXPECT_EQ(ReadBytes(save), before);
+    EXPECT_EQ(SaveBuffer, SaveBlock{});
+}
+
+TEST(PreviewSaveFile, RefusesLikeTheRewrite) {
+    TempDir dir;
+    const auto save = dir / "SHORT.USG";
+    WriteBytes(save, PatternBytes(100));
+    EXPECT_EQ(PreviewSaveFile(save, Only(1)).refusal, Notices::TooSmall);
+    EXPECT_EQ(PreviewSaveFile(save, {}).refusal, Notices::NoOption);
+    EXPECT_EQ(PreviewSaveFile(dir / "NONE.USG", Only(1)).refusal, Notices::NoFile);
+}
+
+} // namespace
+} // namespace zolt

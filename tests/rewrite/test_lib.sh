@@ -1,0 +1,43 @@
+# Helpers for the driver's shell tests: a scratch folder, save files made of
+# one letter, and checks that count failures instead of stopping at the first.
+
+work=$(mktemp -d)
+chmod 755 "$work" # an unprivileged user must reach the files
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+check() {
+    local description=$1
+    shift
+    if "$@"; then
+        echo "ok - $description"
+    else
+        echo "FAIL - $description"
+        failures=$((failures + 1))
+    fi
+}
+
+# make_save FILE SIZE: SIZE bytes of "A", never a digit.
+make_save() { head -c "$2" /dev/zero | tr '\0' 'A' >"$1"; }
+
+# bytes_at FILE OFFSET COUNT
+bytes_at() { dd if="$1" bs=1 skip="$2" count="$3" status=none; }
+
+# run ARGS...: the status, standard output and error land in $work.
+run() {
+    "$@" >"$work/out" 2>"$work/err"
+    echo $? >"$work/status"
+}
+
+status_is() { [ "$(cat "$work/status")" = "$1" ]; }
+out_is() { [ "$(cat "$work/out")" = "$1" ]; }
+err_is() { [ "$(cat "$work/err")" = "$1" ]; }
+err_has() { grep -qF -- "$1" "$work/err"; }
+out_empty() { [ ! -s "$work/out" ]; }
+
+finish() {
+    if [ "$failures" -ne 0 ]; then
+        echo "$failures check(s) failed"
+        exit 1
+    fi
+}
