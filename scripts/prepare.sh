@@ -6,9 +6,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
 packages=(
-    g++ cmake make pkg-config
+    g++ cmake make
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-translations-l10n fonts-ipafont-gothic
     libgtest-dev
     strace util-linux
+    xvfb xauth openbox xdotool x11-utils
 )
 
 missing=()

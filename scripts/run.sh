@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts zolt.
+# Installs what is missing, builds, and starts zolt. It needs a display; on a
+# machine without one, run it as: xvfb-run -a bash scripts/run.sh
 . "$(dirname "$0")/prepare.sh"
-exec "$build/rewrite/zolt-rewrite" --help
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "zolt needs a display. Without one, run: xvfb-run -a bash scripts/run.sh" >&2
+    exit 1
+fi
+exec "$build/ui/zolt"

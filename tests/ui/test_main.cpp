@@ -1,0 +1,12 @@
+#include "application.h"
+#include "test_main.h"
+
+#include <QTest>
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    std::unique_ptr<QObject> test(CreateTestObject());
+    return QTest::qExec(test.get(), argc, argv);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QObject>
+
+// Each test program defines the test object it runs; test_main.cpp runs it on
+// the program's own application object.
+QObject* CreateTestObject();

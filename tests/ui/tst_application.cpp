@@ -1,0 +1,114 @@
+#include "application.h"
+#include "main_form.h"
+
+#include "modal_box.h"
+#include "test_main.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void errorBoxAddsOneFullStop_data();
+    void errorBoxAddsOneFullStop();
+    void exceptionInAHandlerIsShownAndTheProgramGoesOn();
+    void windowsFacesFallBackToGothicFaces();
+    // Last: from here on the application has its main window.
+    void closingTheMainWindowEndsTheRunWithHelpOpen();
+};
+
+void ApplicationTest::errorBoxAddsOneFullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString() << QStringLiteral(".");
+    QTest::newRow("plain") << QStringLiteral("メモリ不足") << QStringLiteral("メモリ不足.");
+    QTest::newRow("full stop already") << QStringLiteral("Out of memory.")
+                                       << QStringLiteral("Out of memory..");
+}
+
+void ApplicationTest::errorBoxAddsOneFullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    const int boxes = AnswerBoxes(
+        [&] {
+            TApplication::Instance()->ShowErrorBox(std::runtime_error(message.toStdString()));
+        },
+        [&](QMessageBox& box) {
+            QCOMPARE(box.text(), text);
+            QCOMPARE(box.windowTitle(), QStringLiteral("tst_application"));
+            QCOMPARE(box.icon(), QMessageBox::Critical);
+            QCOMPARE(box.buttons().size(), 1);
+            box.button(QMessageBox::Ok)->click();
+        });
+    QCOMPARE(boxes, 1);
+}
+
+void ApplicationTest::exceptionInAHandlerIsShownAndTheProgramGoesOn() {
+    QPushButton button(QStringLiteral("壊れたボタン"));
+    int clicks = 0;
+    connect(&button, &QPushButton::clicked, [&] {
+        ++clicks;
+        throw std::runtime_error("ハンドラーの失敗");
+    });
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+
+    QStringList texts;
+    const auto click = [&] { QTest::mouseClick(&button, Qt::LeftButton); };
+    const auto answer = [&](QMessageBox& box) {
+        texts << box.text();
+        box.button(QMessageBox::Ok)->click();
+    };
+    QCOMPARE(AnswerBoxes(click, answer), 1);
+    bool timerRan = false;
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    QTRY_VERIFY(timerRan);
+    QCOMPARE(AnswerBoxes(click, answer), 1);
+
+    QCOMPARE(clicks, 2);
+    QCOMPARE(texts, QStringList(2, QStringLiteral("ハンドラーの失敗.")));
+}
+
+void ApplicationTest::windowsFacesFallBackToGothicFaces() {
+    QFont window(QStringLiteral("ＭＳ ゴシック"));
+    QFont title(QStringLiteral("ＭＳ Ｐゴシック"));
+    QCOMPARE(QFontInfo(window).family(), QStringLiteral("IPAGothic"));
+    QCOMPARE(QFontInfo(title).family(), QStringLiteral("IPAPGothic"));
+}
+
+void ApplicationTest::closingTheMainWindowEndsTheRunWithHelpOpen() {
+    TApplication* application = TApplication::Instance();
+    Form1 = application->CreateForm<TForm1>();
+    QVERIFY(!Form1->isVisible());
+
+    bool helpWasOpen = false;
+    QTimer::singleShot(0, [&] {
+        Form1->findChild<QAction*>(QStringLiteral("K1"))->trigger();
+        QTimer::singleShot(50, [&] {
+            helpWasOpen = QApplication::topLevelWidgets().size() > 1;
+            Form1->close();
+        });
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    bool watchdogFired = false;
+    connect(&watchdog, &QTimer::timeout, [&] {
+        watchdogFired = true;
+        QApplication::quit();
+    });
+    watchdog.start(10000);
+
+    application->Run();
+    QVERIFY(helpWasOpen);
+    QVERIFY2(!watchdogFired, "closing the main window must end the run");
+}
+
+QObject* CreateTestObject() { return new ApplicationTest; }
+
+#include "tst_application.moc"

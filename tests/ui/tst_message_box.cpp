@@ -1,0 +1,80 @@
+#include "message_box.h"
+
+#include "modal_box.h"
+#include "test_main.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mapsStyleFlags_data();
+    void mapsStyleFlags();
+    void refusesAButtonStyleItCannotShow();
+};
+
+void MessageBoxTest::mapsStyleFlags_data() {
+    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("result");
+
+    const QStringList ok{QStringLiteral("OK")};
+    const QStringList yesNo{QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")};
+    QTest::newRow("0x10 stop sign") << 0x10u << int(QMessageBox::Critical) << ok
+                                    << int(QMessageBox::Ok) << 1;
+    QTest::newRow("0x30 exclamation") << 0x30u << int(QMessageBox::Warning) << ok
+                                      << int(QMessageBox::Ok) << 1;
+    QTest::newRow("0x24 yes") << 0x24u << int(QMessageBox::Question) << yesNo
+                              << int(QMessageBox::Yes) << 6;
+    QTest::newRow("0x24 no") << 0x24u << int(QMessageBox::Question) << yesNo
+                             << int(QMessageBox::No) << 7;
+    QTest::newRow("high bits ignored") << 0x7fff0024u << int(QMessageBox::Question) << yesNo
+                                       << int(QMessageBox::Yes) << 6;
+    QTest::newRow("0x40 information") << 0x40u << int(QMessageBox::Information) << ok
+                                      << int(QMessageBox::Ok) << 1;
+}
+
+void MessageBoxTest::mapsStyleFlags() {
+    QFETCH(quint32, flags);
+    QFETCH(int, icon);
+    QFETCH(QStringList, buttons);
+    QFETCH(int, press);
+    QFETCH(int, result);
+
+    const QString text = QStringLiteral("書き換えが終了しました");
+    const QString caption = QStringLiteral("完了");
+    int shownResult = -1;
+    const int boxes = AnswerBoxes(
+        [&] { shownResult = ShowMessageBox(nullptr, text, caption, flags); },
+        [&](QMessageBox& box) {
+            QCOMPARE(box.text(), text);
+            QCOMPARE(box.windowTitle(), caption);
+            QCOMPARE(int(box.icon()), icon);
+            QStringList shownButtons;
+            for (QAbstractButton* button : box.buttons()) {
+                shownButtons << button->text();
+            }
+            QCOMPARE(shownButtons, buttons);
+            box.button(QMessageBox::StandardButton(press))->click();
+        });
+    QCOMPARE(boxes, 1);
+    QCOMPARE(shownResult, result);
+}
+
+void MessageBoxTest::refusesAButtonStyleItCannotShow() {
+    for (const quint32 flags : {0x01u, 0x13u, 0x05u}) {
+        int result = -1;
+        const int boxes = AnswerBoxes([&] { result = ShowMessageBox(nullptr, {}, {}, flags); },
+                                      [](QMessageBox& box) { box.reject(); });
+        QCOMPARE(boxes, 0);
+        QCOMPARE(result, 0);
+    }
+}
+
+QObject* CreateTestObject() { return new MessageBoxTest; }
+
+#include "tst_message_box.moc"

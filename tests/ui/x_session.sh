@@ -1,0 +1,41 @@
+# Sourced by the end-to-end tests: a private X display with a window manager,
+# both ended when the test ends, and helpers that wait with a time limit.
+
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v openbox >/dev/null || {
+    echo "Xvfb, xdotool and openbox are needed for this test"
+    exit 1
+}
+x_dir=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
+for _ in $(seq 100); do
+    [ -s "$x_dir/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(cat "$x_dir/display")"
+unset QT_QPA_PLATFORM
+# Openbox runs the start-up command once it manages windows.
+openbox --sm-disable --startup "touch $x_dir/ready" >"$x_dir/openbox.log" 2>&1 &
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$x_dir" "$work"' EXIT
+for _ in $(seq 100); do
+    [ -e "$x_dir/ready" ] && break
+    sleep 0.1
+done
+
+# wait_for_window TITLE_REGEX: prints the id of the visible window, or fails
+# after 20 seconds.
+wait_for_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+
+# wait_for_exit PID: fails when the process is still running after 20 seconds;
+# its exit status is left in $exit_status.
+wait_for_exit() {
+    for _ in $(seq 200); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1"
+            exit_status=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    kill "$1"
+    return 1
+}

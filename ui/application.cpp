@@ -1,0 +1,53 @@
+#include "application.h"
+
+#include "help_viewer.h"
+#include "japanese_text.h"
+#include "message_box.h"
+#include "notice.h"
+
+#include <QIcon>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.xpm")));
+    InstallJapaneseText(*this);
+}
+
+// Windows go before the application object they need.
+TApplication::~TApplication() {
+    mainForm_.reset();
+    helpViewer_.reset();
+}
+
+TApplication* TApplication::Instance() {
+    return static_cast<TApplication*>(QCoreApplication::instance());
+}
+
+void TApplication::Run() {
+    mainForm_->show();
+    exec();
+}
+
+int TApplication::ShowMessageBox(const QString& text, const QString& caption, quint32 flags) {
+    return ::ShowMessageBox(mainForm_.get(), text, caption, flags);
+}
+
+void TApplication::ShowErrorBox(const std::exception& error) {
+    ShowMessageBox(QString::fromUtf8(error.what()) + QLatin1Char('.'), applicationDisplayName(),
+                   zolt::MessageBoxFlags::Ok | zolt::MessageBoxFlags::IconError);
+}
+
+bool TApplication::ShowHelpContext(int context) {
+    if (!helpViewer_) {
+        helpViewer_ = std::make_unique<HelpViewer>();
+    }
+    return helpViewer_->ShowTopic(helpFile_, context);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowErrorBox(error);
+        return false;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QTextBrowser;
+
+// The program's own help window, serving requests for a help file by name and
+// topic context number. A help file "NAME.hlp" is served by the document
+// NAME.html, taken from the first of the folders that holds it; topic context
+// N is the anchor "context-N" in it.
+class HelpViewer : public QWidget {
+public:
+    explicit HelpViewer(QStringList folders = DefaultFolders());
+
+    // Shows the topic, or in this window that the document is missing; true
+    // when the topic was found.
+    bool ShowTopic(const QString& helpFile, int context);
+
+    // Next to the program, then the installed data folder, then the copy
+    // built into the program.
+    static QStringList DefaultFolders();
+
+private:
+    QStringList folders_;
+    QTextBrowser* browser_;
+};

@@ -1,0 +1,7 @@
+#include "application.h"
+#include "win_main.h"
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    return WinMain(application);
+}

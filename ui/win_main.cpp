@@ -1,0 +1,14 @@
+#include "win_main.h"
+
+#include "application.h"
+#include "main_form.h"
+
+int WinMain(TApplication& application) {
+    try {
+        Form1 = application.CreateForm<TForm1>();
+        application.Run();
+    } catch (const std::exception& error) {
+        application.ShowErrorBox(error);
+    }
+    return 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class TApplication;
+
+// The program entry once the application object exists: builds and runs the
+// main window inside one error guard. Always returns 0, the exit code.
+int WinMain(TApplication& application);
