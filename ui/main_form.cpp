@@ -1,19 +1,110 @@
 #include "main_form.h"
 
 #include "application.h"
+#include "message_box.h"
+#include "notice.h"
+#include "open_dialog.h"
+#include "rewrite_save_file.h"
 
 #include "ui_main_form.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The one local file, not a folder, that a drag carries; or nothing.
+QString DraggedFile(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile()) {
+        return {};
+    }
+    const QString file = urls.constFirst().toLocalFile();
+    return QFileInfo(file).isDir() ? QString() : file;
+}
+
+} // namespace
+
+TForm1::TForm1()
+    : OpenDialog1(new TOpenDialog(this, QStringLiteral("セーブデータ(*.usg) (*.USG)"))),
+      ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
+    // Designer cannot place widgets in a status bar.
+    ui->StatusBar1->addWidget(ui->StatusPanel0);
+    ui->StatusBar1->addWidget(ui->StatusPanel1, 1);
+    // Labels fit their text, whatever the metrics of the Gothic face at hand.
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
+        label->adjustSize();
+    }
+    // uic applies neither the stored place of a top-level window nor room for
+    // its menu bar: the stored height is that of the client area below it.
+    move(207, 235);
+    resize(width(), height() + menuBar()->sizeHint().height());
 }
 
 TForm1::~TForm1() = default;
+
+std::array<const QCheckBox*, zolt::OptionCount> TForm1::OptionCheckBoxes() const {
+    return {ui->CheckBox1,  ui->CheckBox2,  ui->CheckBox3,  ui->CheckBox4,
+            ui->CheckBox5,  ui->CheckBox6,  ui->CheckBox7,  ui->CheckBox8,
+            ui->CheckBox9,  ui->CheckBox10, ui->CheckBox11, ui->CheckBox12,
+            ui->CheckBox13, ui->CheckBox14, ui->CheckBox15, ui->CheckBox16};
+}
+
+void TForm1::ShowChosenFile() { ui->StatusPanel1->setText(OpenDialog1->FileName); }
+
+void TForm1::OpenO1Click() {
+    OpenDialog1->Execute();
+    ShowChosenFile();
+}
 
 void TForm1::K1Click() {
     TApplication* application = TApplication::Instance();
     application->SetHelpFile(QStringLiteral("ZOLT.hlp"));
     application->ShowHelpContext(1);
+}
+
+void TForm1::Button1Click() {
+    zolt::RewriteOptions options;
+    const auto boxes = OptionCheckBoxes();
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        options.set(index, boxes[index]->isChecked());
+    }
+    const zolt::Notice notice =
+        zolt::RewriteSaveFile(QFileInfo(OpenDialog1->FileName).filesystemFilePath(), options);
+    TApplication::Instance()->ShowMessageBox(FromUtf8(notice.text), FromUtf8(notice.caption),
+                                             notice.flags);
+}
+
+void TForm1::Button2Click() {
+    using namespace zolt::MessageBoxFlags;
+    if (TApplication::Instance()->ShowMessageBox(QStringLiteral("作業を終了しますか？"),
+                                                 QStringLiteral("終了"), IconQuestion | YesNo) ==
+        MessageBoxResult::Yes) {
+        close();
+    }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString file = DraggedFile(event->mimeData());
+    if (file.isEmpty()) {
+        return;
+    }
+    OpenDialog1->FileName = file;
+    ShowChosenFile();
+    event->acceptProposedAction();
 }

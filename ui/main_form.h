@@ -1,15 +1,22 @@
 #pragma once
 
+#include "patch_table.h"
+
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
+
+class QCheckBox;
+class TOpenDialog;
 
 namespace Ui {
 class TForm1;
 }
 
-// The main window. Its components, texts and wiring come from main_form.ui;
-// the handlers read the components and hand over to the rewrite and help.
+// The main window. Its components, texts, tab order and wiring come from
+// main_form.ui; the handlers read the components and hand over to the
+// rewrite, the message box and help.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -17,12 +24,25 @@ public:
     TForm1();
     ~TForm1() override;
 
+    TOpenDialog* OpenDialog1;
+
 public slots: // wired in main_form.ui
+    void OpenO1Click();
     void K1Click();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    // A save file dropped on the window is chosen as through the open dialog.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    std::array<const QCheckBox*, zolt::OptionCount> OptionCheckBoxes() const;
+    void ShowChosenFile();
+
     std::unique_ptr<Ui::TForm1> ui;
 };
 
-// The one main window, while it exists.
+// The one main window, once it is built.
 extern TForm1* Form1;

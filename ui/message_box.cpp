@@ -1,5 +1,6 @@
 #include "message_box.h"
 
+#include "active_window.h"
 #include "notice.h"
 
 #include <QMessageBox>
@@ -41,10 +42,9 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
         return MessageBoxResult::None;
     }
 
+    const ActiveWindowKeeper keeper;
     QMessageBox box(IconFor(flags), caption, text, buttons, owner);
-    // Application-modal, as exec() makes it; Qt gives the focus back to the
-    // window that was active before once the box closes.
-    switch (box.exec()) {
+    switch (box.exec()) { // application-modal
     case QMessageBox::Ok:
         return MessageBoxResult::Ok;
     case QMessageBox::Yes:

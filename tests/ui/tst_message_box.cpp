@@ -13,6 +13,7 @@ private slots:
     void mapsStyleFlags_data();
     void mapsStyleFlags();
     void refusesAButtonStyleItCannotShow();
+    void activeWindowIsActiveAgainOnceTheBoxCloses();
 };
 
 void MessageBoxTest::mapsStyleFlags_data() {
@@ -73,6 +74,20 @@ void MessageBoxTest::refusesAButtonStyleItCannotShow() {
         QCOMPARE(boxes, 0);
         QCOMPARE(result, 0);
     }
+}
+
+void MessageBoxTest::activeWindowIsActiveAgainOnceTheBoxCloses() {
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    bool activeWhileOpen = true;
+    AnswerBoxes([&] { ShowMessageBox(&window, QStringLiteral("本文"), QStringLiteral("題"), 0x30); },
+                [&](QMessageBox& box) {
+                    activeWhileOpen = window.isActiveWindow();
+                    box.button(QMessageBox::Ok)->click();
+                });
+    QVERIFY(!activeWhileOpen);
+    QTRY_VERIFY(window.isActiveWindow());
 }
 
 QObject* CreateTestObject() { return new MessageBoxTest; }

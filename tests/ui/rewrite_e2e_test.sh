@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The typical use through real X events: choose a save with Ctrl+O, tick two
+# boxes, start the rewrite, dismiss the notice, finish with Yes; then the
+# file holds exactly the chosen digits and the program ended with code 0.
+set -u
+zolt=$1
+. "$(dirname "$0")/../rewrite/test_lib.sh"
+. "$(dirname "$0")/x_session.sh"
+
+save="$work/SAVE01.USG"
+make_save "$save" 3100
+cp "$save" "$work/expected"
+write_expected() { printf '%s' "$2" | dd of="$work/expected" bs=1 seek="$1" conv=notrunc status=none; }
+write_expected 29 60000
+for value in 0 1 2 3 4; do write_expected $((438 + 6 * value)) 99; done
+
+# wait_until_gone TITLE_REGEX
+wait_until_gone() { timeout 20 sh -c "while xdotool search --onlyvisible --name '$1' >/dev/null; do sleep 0.1; done"; }
+
+# wait_until_active WINDOW: the window manager has made WINDOW active again.
+wait_until_active() { timeout 20 sh -c "until [ \"\$(xdotool getactivewindow)\" = $1 ]; do sleep 0.1; done"; }
+
+"$zolt" &
+program=$!
+main=$(wait_for_window '^KORVENHAL-三つの指輪-$')
+check "the main window comes up" [ -n "$main" ]
+xdotool windowactivate --sync "$main"
+
+xdotool key ctrl+o
+check "Ctrl+O opens the dialog" [ -n "$(wait_for_window '^開く$')" ]
+xdotool type --delay 10 "$save"
+sleep 0.3 # the name field's completer settles
+xdotool key Return
+wait_until_gone '^開く$' || xdotool key Return # a completer popup took the first
+check "the dialog closes on Return" wait_until_gone '^開く$'
+check "the main window is active again" wait_until_active "$main"
+
+# Components are placed from the top-left corner of the client area, below
+# the menu bar; the client area below the menu is 562 pixels high.
+geometry=$(xwininfo -id "$main")
+field() { echo "$geometry" | sed -n "s/^ *$1: *//p"; }
+X=$(field 'Absolute upper-left X')
+Y=$(field 'Absolute upper-left Y')
+menu_bar=$(($(field Height) - 562))
+check "the frame's top-left corner is at 207, 235" \
+    [ "$((X - $(field 'Relative upper-left X'))),$((Y - $(field 'Relative upper-left Y')))" = 207,235 ]
+click_at() { xdotool mousemove --sync $((X + $1)) $((Y + menu_bar + $2)) click 1; }
+click_at 80 136  # CheckBox1 アーク
+click_at 216 360 # CheckBox16 所持金
+click_at 180 428 # Button1 書き換え開始
+check "the start button shows the done notice" [ -n "$(wait_for_window '^完了$')" ]
+xdotool key Return
+check "Return dismisses the notice" wait_until_gone '^完了$'
+check "the main window is active again after the notice" wait_until_active "$main"
+check "the save holds the ticked options' digits and nothing else" cmp "$save" "$work/expected"
+
+click_at 184 488 # Button2 書き換え終了
+check "the finish button asks first" [ -n "$(wait_for_window '^終了$')" ]
+xdotool key Return # Yes
+check "the program ends after Yes" wait_for_exit "$program"
+check "exit code 0" [ "${exit_status:-1}" -eq 0 ]
+
+finish

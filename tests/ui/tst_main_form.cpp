@@ -1,0 +1,481 @@
+#include "main_form.h"
+
+#include "modal_box.h"
+#include "open_dialog.h"
+#include "patch_table.h"
+#include "test_main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+
+namespace {
+
+template <class T = QWidget> T* Find(const QWidget& form, const QString& name) {
+    T* child = form.findChild<T*>(name);
+    if (!child) {
+        qFatal("no component %s", qPrintable(name));
+    }
+    return child;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+struct Notice {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon;
+};
+
+// Presses the start button and answers the notice it shows.
+Notice PressStart(TForm1& form) {
+    Notice notice{};
+    AnswerBoxes([&] { QTest::mouseClick(Find<QPushButton>(form, "Button1"), Qt::LeftButton); },
+                [&](QMessageBox& box) {
+                    notice = {box.text(), box.windowTitle(), box.icon()};
+                    box.button(QMessageBox::Ok)->click();
+                });
+    return notice;
+}
+
+QList<QCheckBox*> OptionBoxes(const TForm1& form) {
+    QList<QCheckBox*> boxes;
+    for (int number = 1; number <= 16; ++number) {
+        boxes << Find<QCheckBox>(form, QStringLiteral("CheckBox%1").arg(number));
+    }
+    return boxes;
+}
+
+QWidget* HelpWindow() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto help = std::find_if(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->isVisible() && window->windowTitle() == QStringLiteral("ヘルプ");
+    });
+    return help == windows.end() ? nullptr : *help;
+}
+
+int MenuBarHeight(const TForm1& form) { return form.menuBar()->height(); }
+
+// Resizes the window so that its client area below the menu bar has this size.
+void ResizeClientArea(TForm1& form, QSize client) {
+    form.resize(client + QSize(0, MenuBarHeight(form)));
+    QTest::qWait(20);
+}
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void componentsAreThoseOfTheLayout_data();
+    void componentsAreThoseOfTheLayout();
+    void checkBoxesShowTheOptionTable();
+    void windowHasItsStoredPlaceSizeAndBars();
+    void tabFollowsTheStoredOrder();
+    void shortcutsWorkFromAnyComponent();
+    void enterPressesOnlyAFocusedButtonAndEscNothing();
+    void scrollBarsComeUpWhenTheClientAreaIsSmaller_data();
+    void scrollBarsComeUpWhenTheClientAreaIsSmaller();
+    void openShowsTheChosenFileAndKeepsItOnCancel();
+    void openDialogListsSaveFilesOfAnyLetterCase();
+    void startRewritesTheChosenFileWithTheTickedOptions();
+    void startRefusesWithoutFileOrTick();
+    void finishClosesOnlyOnYes();
+    void droppedFileIsChosenAsThroughTheDialog();
+};
+
+void MainFormTest::componentsAreThoseOfTheLayout_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("geometry"); // labels: top-left only, sized to their text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<int>("fontPixels");
+
+    const auto row = [](const char* name, const char* className, QRect geometry,
+                        const char* text, const char* hint, int fontPixels) {
+        QTest::newRow(name) << QString::fromLatin1(className) << geometry
+                            << QString::fromUtf8(text) << QString::fromUtf8(hint) << fontPixels;
+    };
+    row("Label1", "QLabel", {16, 16, 0, 0}, "ＫＯＲＶＥＮＨＡＬ　～三つの指輪～", "", 19);
+    row("Label2", "QLabel", {80, 48, 0, 0}, "改造プログラム", "", 27);
+    row("Label3", "QLabel", {264, 56, 0, 0}, "Ver 1.00", "", 15);
+    row("Label4", "QLabel", {16, 520, 0, 0}, "書き換える前にセーブデータをコピーしておいてください",
+        "", 12);
+    row("Label5", "QLabel", {40, 88, 0, 0}, "（このプログラムはシナリオ１５～２５専用です）", "", 12);
+    row("Bevel1", "QFrame", {8, 0, 337, 1}, "", "", 12);
+    row("Bevel2", "QFrame", {32, 112, 289, 273}, "", "", 12);
+    row("CheckBox1", "QCheckBox", {72, 128, 81, 17}, "アーク", "maxにします", 12);
+    row("CheckBox4", "QCheckBox", {72, 224, 81, 17}, "エレノア", "maxします", 12);
+    row("CheckBox8", "QCheckBox", {72, 352, 81, 17}, "ティーノ", "maxにします", 12);
+    row("CheckBox9", "QCheckBox", {208, 128, 89, 17}, "ランティア", "maxにします", 12);
+    row("CheckBox10", "QCheckBox", {208, 160, 73, 17}, "パミラ", "maxにします", 12);
+    row("CheckBox15", "QCheckBox", {208, 320, 89, 17}, "お雪ちゃん", "maxにします", 12);
+    row("CheckBox16", "QCheckBox", {208, 352, 73, 17}, "所持金", "65,500にします", 12);
+    row("Button1", "QPushButton", {48, 400, 265, 57}, "書き換え開始", "書き換えを開始します", 12);
+    row("Button2", "QPushButton", {112, 472, 145, 33}, "書き換え終了", "書き換えを終了します", 12);
+}
+
+void MainFormTest::componentsAreThoseOfTheLayout() {
+    QFETCH(QString, className);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+    QFETCH(int, fontPixels);
+
+    TForm1 form;
+    const QWidget* component = Find(form, QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(component->metaObject()->className(), className);
+    QCOMPARE(component->parentWidget()->objectName(), QStringLiteral("ClientContents"));
+    if (className == QLatin1String("QLabel")) {
+        QCOMPARE(component->pos(), geometry.topLeft());
+        QVERIFY2(component->width() >= component->sizeHint().width() &&
+                     component->height() >= component->sizeHint().height(),
+                 "a label shows its whole text");
+    } else {
+        QCOMPARE(component->geometry(), geometry);
+    }
+    QCOMPARE(component->property("text").toString(), text);
+    QCOMPARE(component->toolTip(), hint);
+    QCOMPARE(QFontInfo(component->font()).pixelSize(), fontPixels);
+}
+
+void MainFormTest::checkBoxesShowTheOptionTable() {
+    TForm1 form;
+    const QList<QCheckBox*> boxes = OptionBoxes(form);
+    for (int index = 0; index < boxes.size(); ++index) {
+        const zolt::PatchOption& option = zolt::PatchTable[std::size_t(index)];
+        QCOMPARE(boxes[index]->text(), QString::fromUtf8(option.caption.data()));
+        QCOMPARE(boxes[index]->toolTip(), QString::fromUtf8(option.hint.data()));
+        QVERIFY(!boxes[index]->isTristate());
+        QVERIFY(!boxes[index]->isChecked());
+    }
+}
+
+void MainFormTest::windowHasItsStoredPlaceSizeAndBars() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), QStringLiteral("KORVENHAL-三つの指輪-"));
+    QCOMPARE(form.pos(), QPoint(207, 235));
+    QCOMPARE(form.size(), QSize(353, 562 + MenuBarHeight(form)));
+    QCOMPARE(form.toolTip(), QString());
+
+    const QStatusBar* status = Find<QStatusBar>(form, "StatusBar1");
+    QCOMPARE(status->geometry(), QRect(0, MenuBarHeight(form) + 543, 353, 19));
+    QCOMPARE(status->toolTip(), QStringLiteral("選択したファイル名が表示されます"));
+    QVERIFY(status->isSizeGripEnabled());
+    const QLabel* panel0 = Find<QLabel>(form, "StatusPanel0");
+    const QLabel* panel1 = Find<QLabel>(form, "StatusPanel1");
+    QCOMPARE(panel0->text(), QStringLiteral("指定ファイル"));
+    QCOMPARE(panel0->width(), 80);
+    QCOMPARE(panel0->frameShadow(), QFrame::Raised);
+    QCOMPARE(panel1->text(), QString());
+    QCOMPARE(panel1->frameShadow(), QFrame::Sunken);
+    QVERIFY(panel1->x() >= 80 && panel1->geometry().right() > 300);
+
+    const QMenuBar* menu = form.menuBar();
+    QCOMPARE(menu->objectName(), QStringLiteral("MainMenu1"));
+    QStringList menus;
+    for (const QAction* action : menu->actions()) {
+        menus << action->text() + QLatin1Char('>') + action->menu()->actions().first()->text();
+    }
+    QCOMPARE(menus, QStringList({QStringLiteral("File(&F)>Open(&O)"),
+                                 QStringLiteral("Help(&H)>ヘルプ")}));
+}
+
+void MainFormTest::tabFollowsTheStoredOrder() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CheckBox1"));
+
+    QStringList forward;
+    for (int step = 0; step < 18; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << QApplication::focusWidget()->objectName();
+    }
+    QStringList expected{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "Button1"};
+    for (int number = 6; number <= 16; ++number) {
+        expected << QStringLiteral("CheckBox%1").arg(number);
+    }
+    expected << "Button2" << "CheckBox1";
+    QCOMPARE(forward, expected);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button2"));
+}
+
+void MainFormTest::shortcutsWorkFromAnyComponent() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (const char* name : {"CheckBox9", "Button1", "Button2"}) {
+        QWidget* focused = Find(form, name);
+        focused->setFocus();
+        const int dialogs = AnswerModal<QFileDialog>(
+            [&] { QTest::keyClick(focused, Qt::Key_O, Qt::ControlModifier); },
+            [](QFileDialog& dialog) { dialog.reject(); });
+        QCOMPARE(dialogs, 1);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        QTest::keyClick(focused, Qt::Key_F1);
+        QTRY_VERIFY(HelpWindow());
+        HelpWindow()->close();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+}
+
+void MainFormTest::enterPressesOnlyAFocusedButtonAndEscNothing() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    int presses = 0;
+    for (const char* name : {"Button1", "Button2"}) {
+        connect(Find<QPushButton>(form, name), &QPushButton::clicked, [&] { ++presses; });
+    }
+    QWidget* box = Find(form, "CheckBox3");
+    box->setFocus();
+    const int boxes = AnswerBoxes(
+        [&] {
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                QTest::keyClick(box, key);
+            }
+        },
+        [](QMessageBox& shown) { shown.reject(); });
+    QCOMPARE(boxes, 0);
+    QCOMPARE(presses, 0);
+    QVERIFY(form.isVisible());
+
+    QWidget* start = Find(form, "Button1");
+    start->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        AnswerBoxes([&] { QTest::keyClick(start, key); },
+                    [](QMessageBox& shown) { shown.button(QMessageBox::Ok)->click(); });
+    }
+    QCOMPARE(presses, 2);
+}
+
+// A bar that comes up takes room from the other direction, so that the other
+// bar may come up too; only the bar that the size itself calls for is checked.
+void MainFormTest::scrollBarsComeUpWhenTheClientAreaIsSmaller_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("stored 353x562") << QSize(353, 562) << false << false;
+    QTest::newRow("just fits 346x551") << QSize(346, 551) << false << false;
+    QTest::newRow("narrow 340x562") << QSize(340, 562) << true << true;
+    QTest::newRow("low 353x540") << QSize(353, 540) << true << true;
+}
+
+void MainFormTest::scrollBarsComeUpWhenTheClientAreaIsSmaller() {
+    QFETCH(QSize, client);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ResizeClientArea(form, client);
+    const QScrollArea* area = Find<QScrollArea>(form, "ClientArea");
+    QCOMPARE(area->horizontalScrollBar()->isVisible(), horizontal);
+    QCOMPARE(area->verticalScrollBar()->isVisible(), vertical);
+}
+
+void MainFormTest::openShowsTheChosenFileAndKeepsItOnCancel() {
+    TForm1 form;
+    QAction* open = Find<QAction>(form, "OpenO1");
+    const QLabel* panel = Find<QLabel>(form, "StatusPanel1");
+    const auto cancel = [](QFileDialog& dialog) { dialog.reject(); };
+    QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+
+    QCOMPARE(AnswerModal<QFileDialog>([&] { open->trigger(); }, cancel), 1);
+    QCOMPARE(form.OpenDialog1->FileName, QString());
+    QCOMPARE(panel->text(), QString());
+    QCOMPARE(PressStart(form).text, QStringLiteral("ファイル名が指定されてません"));
+
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("NEW GAME.USG")); // typed, never made
+    QString title;
+    AnswerModal<QFileDialog>([&] { open->trigger(); },
+                             [&](QFileDialog& dialog) {
+                                 title = dialog.windowTitle();
+                                 // as typed into the name field
+                                 dialog.findChild<QLineEdit*>("fileNameEdit")->setText(missing);
+                                 QMetaObject::invokeMethod(&dialog, "accept");
+                             });
+    QCOMPARE(title, QStringLiteral("開く"));
+    QCOMPARE(form.OpenDialog1->FileName, missing);
+    QCOMPARE(panel->text(), missing);
+
+    QString nameField;
+    AnswerModal<QFileDialog>([&] { open->trigger(); },
+                             [&](QFileDialog& dialog) {
+                                 nameField = dialog.selectedFiles().value(0);
+                                 dialog.reject();
+                             });
+    QCOMPARE(nameField, missing);
+    QCOMPARE(form.OpenDialog1->FileName, missing);
+    QCOMPARE(panel->text(), missing);
+    Find<QCheckBox>(form, "CheckBox16")->setChecked(true);
+    QCOMPARE(PressStart(form).text, QStringLiteral("ファイル名が指定されてません"));
+    QVERIFY(!QFileInfo::exists(missing));
+}
+
+void MainFormTest::openDialogListsSaveFilesOfAnyLetterCase() {
+    QTemporaryDir dir;
+    for (const char* name : {"A.USG", "b.usg", "C.Usg", "notes.txt", "D.USG.bak"}) {
+        WriteAll(dir.filePath(QString::fromLatin1(name)), "x");
+    }
+    TForm1 form;
+    form.OpenDialog1->FileName = dir.filePath(QStringLiteral("A.USG"));
+    QStringList listed;
+    QString filter;
+    AnswerModal<QFileDialog>([&] { form.OpenDialog1->Execute(); },
+                             [&](QFileDialog& dialog) {
+                                 filter = dialog.selectedNameFilter();
+                                 const QListView* list = dialog.findChild<QListView*>("listView");
+                                 QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 3);
+                                 for (int row = 0; row < 3; ++row) {
+                                     listed << list->model()->index(row, 0, list->rootIndex())
+                                                   .data()
+                                                   .toString();
+                                 }
+                                 dialog.reject();
+                             });
+    listed.sort();
+    QCOMPARE(listed, QStringList({"A.USG", "C.Usg", "b.usg"}));
+    QCOMPARE(filter, QStringLiteral("セーブデータ(*.usg)"));
+}
+
+void MainFormTest::startRewritesTheChosenFileWithTheTickedOptions() {
+    QTemporaryDir dir;
+    const QString save = dir.filePath(QStringLiteral("セーブ 01.USG"));
+    QByteArray before(3100, 'A');
+    WriteAll(save, before);
+
+    TForm1 form;
+    form.OpenDialog1->FileName = save;
+    const QList<QCheckBox*> boxes = OptionBoxes(form);
+    QTest::mouseClick(boxes[0], Qt::LeftButton);
+    QTest::mouseClick(boxes[15], Qt::LeftButton);
+
+    const Notice notice = PressStart(form);
+    QCOMPARE(notice.text, QStringLiteral("書き換えが終了しました"));
+    QCOMPARE(notice.caption, QStringLiteral("完了"));
+    QCOMPARE(notice.icon, QMessageBox::Warning);
+
+    QByteArray expected = before;
+    expected.replace(29, 5, "60000");
+    for (int value = 0; value < 5; ++value) {
+        expected.replace(438 + 6 * value, 2, "99");
+    }
+    QCOMPARE(ReadAll(save), expected);
+    QVERIFY(boxes[0]->isChecked() && boxes[15]->isChecked());
+    QCOMPARE(form.OpenDialog1->FileName, save);
+}
+
+void MainFormTest::startRefusesWithoutFileOrTick() {
+    TForm1 form;
+    Find<QCheckBox>(form, "CheckBox2")->setChecked(true);
+    Notice notice = PressStart(form);
+    QCOMPARE(notice.text, QStringLiteral("ファイル名が指定されてません"));
+    QCOMPARE(notice.caption, QStringLiteral("ファイルオープンエラー"));
+    QCOMPARE(notice.icon, QMessageBox::Critical);
+
+    QTemporaryDir dir;
+    const QString save = dir.filePath(QStringLiteral("SAVE.USG"));
+    const QByteArray before(3014, 'A');
+    WriteAll(save, before);
+    form.OpenDialog1->FileName = save;
+    Find<QCheckBox>(form, "CheckBox2")->setChecked(false);
+    notice = PressStart(form);
+    QCOMPARE(notice.text, QStringLiteral("一つもチェックされてません"));
+    QCOMPARE(notice.caption, QStringLiteral("チェックエラー"));
+    QCOMPARE(notice.icon, QMessageBox::Critical);
+    QCOMPARE(ReadAll(save), before);
+}
+
+void MainFormTest::finishClosesOnlyOnYes() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.OpenDialog1->FileName = QStringLiteral("/saves/SAVE.USG");
+    Find<QCheckBox>(form, "CheckBox7")->setChecked(true);
+    QPushButton* finish = Find<QPushButton>(form, "Button2");
+
+    const auto answer = [](QMessageBox::StandardButton button) {
+        return [button](QMessageBox& box) {
+            QCOMPARE(box.text(), QStringLiteral("作業を終了しますか？"));
+            QCOMPARE(box.windowTitle(), QStringLiteral("終了"));
+            QCOMPARE(box.icon(), QMessageBox::Question);
+            box.button(button)->click();
+        };
+    };
+    AnswerBoxes([&] { QTest::mouseClick(finish, Qt::LeftButton); }, answer(QMessageBox::No));
+    QVERIFY(form.isVisible());
+    QVERIFY(Find<QCheckBox>(form, "CheckBox7")->isChecked());
+    QCOMPARE(form.OpenDialog1->FileName, QStringLiteral("/saves/SAVE.USG"));
+
+    AnswerBoxes([&] { QTest::mouseClick(finish, Qt::LeftButton); }, answer(QMessageBox::Yes));
+    QVERIFY(!form.isVisible());
+}
+
+void MainFormTest::droppedFileIsChosenAsThroughTheDialog() {
+    QTemporaryDir dir;
+    const QString save = dir.filePath(QString(200, QLatin1Char('L')) + QStringLiteral(".USG"));
+    WriteAll(save, "x");
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QLabel* panel = Find<QLabel>(form, "StatusPanel1");
+
+    const auto drop = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&form, &enter);
+        QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(&form, &dropped);
+        return enter.isAccepted();
+    };
+    QVERIFY(!drop({QUrl::fromLocalFile(save), QUrl::fromLocalFile(dir.path())}));
+    QVERIFY(!drop({QUrl::fromLocalFile(dir.path())}));
+    QVERIFY(!drop({QUrl(QStringLiteral("https://example.org/SAVE.USG"))}));
+    QCOMPARE(form.OpenDialog1->FileName, QString());
+
+    QVERIFY(drop({QUrl::fromLocalFile(save)}));
+    QCOMPARE(form.OpenDialog1->FileName, save);
+    QCOMPARE(panel->text(), save); // in full, cut off by the bar
+    QCOMPARE(form.width(), 353);
+}
+
+QObject* CreateTestObject() { return new MainFormTest; }
+
+#include "tst_main_form.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+// While a modal window runs: the window that was active before it is made
+// active again once it closes, whether or not the platform does so itself.
+class ActiveWindowKeeper {
+public:
+    ActiveWindowKeeper() : window_(QApplication::activeWindow()) {}
+    ~ActiveWindowKeeper() {
+        if (window_) {
+            window_->activateWindow();
+        }
+    }
+    ActiveWindowKeeper(const ActiveWindowKeeper&) = delete;
+    ActiveWindowKeeper& operator=(const ActiveWindowKeeper&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};

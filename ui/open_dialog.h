@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// The open-file dialog component: it keeps the chosen file name between runs
+// of the dialog and builds the dialog only while it is shown.
+class TOpenDialog : public QObject {
+public:
+    // `filter` as Qt writes name filters: "description (patterns)".
+    TOpenDialog(QWidget* owner, QString filter);
+
+    // The full path of the last confirmed choice; empty until the first.
+    QString FileName;
+
+    // Runs the dialog modally, its name field starting with FileName; true,
+    // and FileName the chosen path, when the user confirmed. A name typed for
+    // a file that does not exist is taken as it is.
+    bool Execute();
+
+private:
+    QWidget* owner_;
+    QString filter_;
+};
