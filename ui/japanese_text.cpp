@@ -12,13 +12,13 @@ void InstallJapaneseText(QApplication& application) {
         QApplication::installTranslator(translator);
     }
 
-    // Fixed-pitch for the window font, proportional for the titles.
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
-                               {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
-                                QStringLiteral("Noto Sans Mono CJK JP"),
+    // The window asks for the IPA Gothic faces by name: looking up a face that
+    // is there first is much cheaper than falling back from one that is not.
+    // Where they are missing, faces of the same kind stand in.
+    QFont::insertSubstitutions(QStringLiteral("IPAGothic"),
+                               {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("Noto Sans Mono CJK JP"),
                                 QStringLiteral("VL Gothic"), QStringLiteral("monospace")});
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                                QStringLiteral("sans-serif")});
+    QFont::insertSubstitutions(QStringLiteral("IPAPGothic"),
+                               {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP"),
+                                QStringLiteral("VL PGothic"), QStringLiteral("sans-serif")});
 }

@@ -5,7 +5,6 @@
 #include "test_main.h"
 
 #include <QAction>
-#include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,7 +17,6 @@ private slots:
     void errorBoxAddsOneFullStop_data();
     void errorBoxAddsOneFullStop();
     void exceptionInAHandlerIsShownAndTheProgramGoesOn();
-    void windowsFacesFallBackToGothicFaces();
     // Last: from here on the application has its main window.
     void closingTheMainWindowEndsTheRunWithHelpOpen();
 };
@@ -73,13 +71,6 @@ void ApplicationTest::exceptionInAHandlerIsShownAndTheProgramGoesOn() {
 
     QCOMPARE(clicks, 2);
     QCOMPARE(texts, QStringList(2, QStringLiteral("ハンドラーの失敗.")));
-}
-
-void ApplicationTest::windowsFacesFallBackToGothicFaces() {
-    QFont window(QStringLiteral("ＭＳ ゴシック"));
-    QFont title(QStringLiteral("ＭＳ Ｐゴシック"));
-    QCOMPARE(QFontInfo(window).family(), QStringLiteral("IPAGothic"));
-    QCOMPARE(QFontInfo(title).family(), QStringLiteral("IPAPGothic"));
 }
 
 void ApplicationTest::closingTheMainWindowEndsTheRunWithHelpOpen() {

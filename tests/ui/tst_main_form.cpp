@@ -161,7 +161,10 @@ void MainFormTest::componentsAreThoseOfTheLayout() {
     }
     QCOMPARE(component->property("text").toString(), text);
     QCOMPARE(component->toolTip(), hint);
-    QCOMPARE(QFontInfo(component->font()).pixelSize(), fontPixels);
+    const QFontInfo font(component->font());
+    QCOMPARE(font.pixelSize(), fontPixels);
+    // Fixed-pitch Gothic for the window, proportional for the three titles.
+    QCOMPARE(font.family(), QString::fromLatin1(fontPixels == 12 ? "IPAGothic" : "IPAPGothic"));
 }
 
 void MainFormTest::checkBoxesShowTheOptionTable() {
