@@ -41,7 +41,7 @@ void PrintUsage(std::ostream& out) {
            "  -h, --help          print this help and exit\n"
            "      --version       print the version and exit\n"
            "\n"
-           "Options:\n";
+           "Option numbers:\n";
     for (std::size_t index = 0; index < zolt::OptionCount; ++index) {
         const zolt::PatchOption& option = zolt::PatchTable[index];
         out << "  " << (index < 9 ? " " : "") << index + 1 << "  " << option.caption << " ("

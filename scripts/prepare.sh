@@ -12,6 +12,7 @@ packages=(
     libgtest-dev
     strace util-linux
     xvfb xauth openbox xdotool x11-utils
+    help2man dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -3,3 +3,4 @@
 . "$(dirname "$0")/prepare.sh"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)"
+bash "$root/tests/package/installed_package_test.sh" "$build"

@@ -8,7 +8,8 @@
 #include <QIcon>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.xpm")));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.png")));
+    setDesktopFileName(QStringLiteral("org.zolt.Zolt"));
     InstallJapaneseText(*this);
 }
 

@@ -3,7 +3,7 @@
 # status, and the files it leaves.
 set -u
 rewrite=$1
-. "$(dirname "$0")/test_lib.sh"
+. "$(dirname "$0")/../lib/checks.sh"
 
 done_text="書き換えが終了しました"
 save="$work/SAVE.USG"

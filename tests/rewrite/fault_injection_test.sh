@@ -4,7 +4,7 @@
 # the file as it was.
 set -u
 rewrite=$1
-. "$(dirname "$0")/test_lib.sh"
+. "$(dirname "$0")/../lib/checks.sh"
 
 if ! command -v strace >/dev/null; then
     echo "strace is needed for this test"

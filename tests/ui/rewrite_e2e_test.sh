@@ -4,8 +4,8 @@
 # file holds exactly the chosen digits and the program ended with code 0.
 set -u
 zolt=$1
-. "$(dirname "$0")/../rewrite/test_lib.sh"
-. "$(dirname "$0")/x_session.sh"
+. "$(dirname "$0")/../lib/checks.sh"
+. "$(dirname "$0")/../lib/x_session.sh"
 
 save="$work/SAVE01.USG"
 make_save "$save" 3100
@@ -13,12 +13,6 @@ cp "$save" "$work/expected"
 write_expected() { printf '%s' "$2" | dd of="$work/expected" bs=1 seek="$1" conv=notrunc status=none; }
 write_expected 29 60000
 for value in 0 1 2 3 4; do write_expected $((438 + 6 * value)) 99; done
-
-# wait_until_gone TITLE_REGEX
-wait_until_gone() { timeout 20 sh -c "while xdotool search --onlyvisible --name '$1' >/dev/null; do sleep 0.1; done"; }
-
-# wait_until_active WINDOW: the window manager has made WINDOW active again.
-wait_until_active() { timeout 20 sh -c "until [ \"\$(xdotool getactivewindow)\" = $1 ]; do sleep 0.1; done"; }
 
 "$zolt" &
 program=$!

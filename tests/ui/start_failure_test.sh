@@ -4,8 +4,8 @@
 set -u
 zolt=$1
 failing_main_window=$2
-. "$(dirname "$0")/../rewrite/test_lib.sh"
-. "$(dirname "$0")/x_session.sh"
+. "$(dirname "$0")/../lib/checks.sh"
+. "$(dirname "$0")/../lib/x_session.sh"
 
 LD_PRELOAD=$failing_main_window "$zolt" &
 program=$!

@@ -1,5 +1,6 @@
-# Sourced by the end-to-end tests: a private X display with a window manager,
-# both ended when the test ends, and helpers that wait with a time limit.
+# Sourced by the end-to-end tests after checks.sh: a private X display with a
+# window manager, ended with everything the test started, and helpers that
+# wait with a time limit.
 
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v openbox >/dev/null || {
     echo "Xvfb, xdotool and openbox are needed for this test"
@@ -15,7 +16,7 @@ export DISPLAY=":$(cat "$x_dir/display")"
 unset QT_QPA_PLATFORM
 # Openbox runs the start-up command once it manages windows.
 openbox --sm-disable --startup "touch $x_dir/ready" >"$x_dir/openbox.log" 2>&1 &
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$x_dir" "$work"' EXIT
+at_exit 'kill $(jobs -p) 2>/dev/null; rm -rf "$x_dir"'
 for _ in $(seq 100); do
     [ -e "$x_dir/ready" ] && break
     sleep 0.1
@@ -24,6 +25,12 @@ done
 # wait_for_window TITLE_REGEX: prints the id of the visible window, or fails
 # after 20 seconds.
 wait_for_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+
+# wait_until_gone TITLE_REGEX: no visible window has that title any more.
+wait_until_gone() { timeout 20 sh -c "while xdotool search --onlyvisible --name '$1' >/dev/null; do sleep 0.1; done"; }
+
+# wait_until_active WINDOW: the window manager has made WINDOW active again.
+wait_until_active() { timeout 20 sh -c "until [ \"\$(xdotool getactivewindow)\" = $1 ]; do sleep 0.1; done"; }
 
 # wait_for_exit PID: fails when the process is still running after 20 seconds;
 # its exit status is left in $exit_status.

@@ -1,10 +1,18 @@
-# Helpers for the driver's shell tests: a scratch folder, save files made of
+# Helpers for the shell tests: a scratch folder, save files made of
 # one letter, and checks that count failures instead of stopping at the first.
 
 work=$(mktemp -d)
 chmod 755 "$work" # an unprivileged user must reach the files
-trap 'rm -rf "$work"' EXIT
 failures=0
+
+# at_exit COMMAND: run when the test ends, the latest first.
+exit_commands=('rm -rf "$work"')
+at_exit() { exit_commands=("$1" "${exit_commands[@]}"); }
+run_exit_commands() {
+    local command
+    for command in "${exit_commands[@]}"; do eval "$command"; done
+}
+trap run_exit_commands EXIT
 
 check() {
     local description=$1
