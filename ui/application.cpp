@@ -13,11 +13,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     InstallJapaneseText(*this);
 }
 
-// Windows go before the application object they need.
-TApplication::~TApplication() {
-    mainForm_.reset();
-    helpViewer_.reset();
-}
+// The windows are members, so they go before the QApplication they need.
+TApplication::~TApplication() = default;
 
 TApplication* TApplication::Instance() {
     return static_cast<TApplication*>(QCoreApplication::instance());

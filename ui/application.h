@@ -18,14 +18,12 @@ public:
 
     static TApplication* Instance();
 
-    // Builds the main window, hidden; the first one built becomes the main
-    // window. A form whose construction throws is never stored.
+    // Builds the program's one main window, hidden. A form whose
+    // construction throws is never stored.
     template <class Form> Form* CreateForm() {
         auto form = std::make_unique<Form>();
         Form* created = form.get();
-        if (!mainForm_) {
-            mainForm_ = std::move(form);
-        }
+        mainForm_ = std::move(form);
         return created;
     }
 

@@ -14,7 +14,6 @@ HelpViewer::HelpViewer(QStringList folders)
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("ヘルプ"));
     resize(560, 640);
-    browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -26,28 +25,29 @@ QStringList HelpViewer::DefaultFolders() {
             QStringLiteral(":/help")};
 }
 
-bool HelpViewer::ShowTopic(const QString& helpFile, int context) {
-    const QString document = QFileInfo(helpFile).completeBaseName() + QStringLiteral(".html");
-    QString found;
+QUrl HelpViewer::FindDocument(const QString& helpFile) const {
+    const QString name = QFileInfo(helpFile).completeBaseName() + QStringLiteral(".html");
     for (const QString& folder : folders_) {
-        const QString candidate = QDir(folder).filePath(document);
-        if (QFileInfo(candidate).isFile()) {
-            found = candidate;
-            break;
+        const QFileInfo document(QDir(folder).filePath(name));
+        if (document.isFile()) {
+            return folder.startsWith(QLatin1Char(':'))
+                       ? QUrl(QStringLiteral("qrc") + document.filePath())
+                       : QUrl::fromLocalFile(document.absoluteFilePath());
         }
     }
+    return {};
+}
 
+bool HelpViewer::ShowTopic(const QString& helpFile, int context) {
+    QUrl document = FindDocument(helpFile);
     bool topicFound = false;
-    if (found.isEmpty()) {
+    if (document.isEmpty()) {
         browser_->setHtml(QStringLiteral("<p>ヘルプファイル %1 が見つかりません。</p>")
                               .arg(helpFile.toHtmlEscaped()));
     } else {
-        QUrl url = found.startsWith(QLatin1Char(':'))
-                       ? QUrl(QStringLiteral("qrc") + found)
-                       : QUrl::fromLocalFile(QFileInfo(found).absoluteFilePath());
         const QString anchor = QStringLiteral("context-%1").arg(context);
-        url.setFragment(anchor);
-        browser_->setSource(url);
+        document.setFragment(anchor);
+        browser_->setSource(document);
         topicFound = browser_->toHtml().contains(QStringLiteral("name=\"%1\"").arg(anchor));
     }
     show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 class QTextBrowser;
@@ -22,6 +23,9 @@ public:
     static QStringList DefaultFolders();
 
 private:
+    // The document for the help file, or an empty URL.
+    QUrl FindDocument(const QString& helpFile) const;
+
     QStringList folders_;
     QTextBrowser* browser_;
 };
