@@ -34,8 +34,8 @@ inline constexpr Notice NoOption{"一つもチェックされてません", "チ
 inline constexpr Notice Done{"書き換えが終了しました", "完了", Ok | IconWarning};
 inline constexpr Notice OpenFailed{"ファイルを開けませんでした", "ファイルオープンエラー",
                                    Ok | IconError};
-inline constexpr Notice TooSmall{"ファイルが小さすぎます（3014バイト未満）",
-                                 "ファイルサイズエラー", Ok | IconError};
+inline constexpr Notice TooSmall{"ファイルが小さすぎます（3014バイト未満）", "ファイルサイズエラー",
+                                 Ok | IconError};
 inline constexpr Notice ReadFailed{"ファイルを読み込めませんでした", "ファイル読み込みエラー",
                                    Ok | IconError};
 inline constexpr Notice WriteFailed{"ファイルに書き込めませんでした", "ファイル書き込みエラー",

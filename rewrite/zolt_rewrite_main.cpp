@@ -131,8 +131,8 @@ bool Preview(const std::filesystem::path& file, const zolt::RewriteOptions& opti
     }
     for (const zolt::ByteChange& change : preview.changes) {
         char line[64];
-        std::snprintf(line, sizeof line, ": %zu: 0x%02x -> 0x%02x\n", change.offset,
-                      change.before, change.after);
+        std::snprintf(line, sizeof line, ": %zu: 0x%02x -> 0x%02x\n", change.offset, change.before,
+                      change.after);
         std::cout << file.string() << line;
     }
     return true;
@@ -141,8 +141,8 @@ bool Preview(const std::filesystem::path& file, const zolt::RewriteOptions& opti
 bool Rewrite(const std::filesystem::path& file, const Request& request) {
     // A request that will be refused needs no copy; RewriteSaveFile says why.
     std::error_code error;
-    if (request.backup && request.options.any() &&
-        std::filesystem::is_regular_file(file, error) && !zolt::BackUpFile(file)) {
+    if (request.backup && request.options.any() && std::filesystem::is_regular_file(file, error) &&
+        !zolt::BackUpFile(file)) {
         return Refuse(file, "バックアップを作成できませんでした");
     }
     const zolt::Notice notice = zolt::RewriteSaveFile(file, request.options);

@@ -16,9 +16,11 @@ void InstallJapaneseText(QApplication& application) {
     // is there first is much cheaper than falling back from one that is not.
     // Where they are missing, faces of the same kind stand in.
     QFont::insertSubstitutions(QStringLiteral("IPAGothic"),
-                               {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("Noto Sans Mono CJK JP"),
+                               {QStringLiteral("ＭＳ ゴシック"),
+                                QStringLiteral("Noto Sans Mono CJK JP"),
                                 QStringLiteral("VL Gothic"), QStringLiteral("monospace")});
     QFont::insertSubstitutions(QStringLiteral("IPAPGothic"),
-                               {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP"),
-                                QStringLiteral("VL PGothic"), QStringLiteral("sans-serif")});
+                               {QStringLiteral("ＭＳ Ｐゴシック"),
+                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                                QStringLiteral("sans-serif")});
 }

@@ -59,7 +59,9 @@ std::array<const QCheckBox*, zolt::OptionCount> TForm1::OptionCheckBoxes() const
             ui->CheckBox13, ui->CheckBox14, ui->CheckBox15, ui->CheckBox16};
 }
 
-void TForm1::ShowChosenFile() { ui->StatusPanel1->setText(OpenDialog1->FileName); }
+void TForm1::ShowChosenFile() {
+    ui->StatusPanel1->setText(OpenDialog1->FileName);
+}
 
 void TForm1::OpenO1Click() {
     OpenDialog1->Execute();
@@ -87,8 +89,8 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
     using namespace zolt::MessageBoxFlags;
     if (TApplication::Instance()->ShowMessageBox(QStringLiteral("作業を終了しますか？"),
-                                                 QStringLiteral("終了"), IconQuestion | YesNo) ==
-        MessageBoxResult::Yes) {
+                                                 QStringLiteral("終了"),
+                                                 IconQuestion | YesNo) == MessageBoxResult::Yes) {
         close();
     }
 }

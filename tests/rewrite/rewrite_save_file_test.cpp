@@ -95,7 +95,7 @@ TEST_F(RewriteSaveFileTest, TakesNamesWithJapaneseCharactersSpacesAndLinks) {
 
 struct Refusal {
     const char* name;
-    std::size_t fileSize;   // of the save made for the case, if any
+    std::size_t fileSize; // of the save made for the case, if any
     RewriteOptions options;
     Notice notice;
 };

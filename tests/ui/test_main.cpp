@@ -1,5 +1,5 @@
-#include "application.h"
 #include "test_main.h"
+#include "application.h"
 
 #include <QTest>
 

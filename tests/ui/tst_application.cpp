@@ -26,17 +26,15 @@ void ApplicationTest::errorBoxAddsOneFullStop_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString() << QStringLiteral(".");
     QTest::newRow("plain") << QStringLiteral("メモリ不足") << QStringLiteral("メモリ不足.");
-    QTest::newRow("full stop already") << QStringLiteral("Out of memory.")
-                                       << QStringLiteral("Out of memory..");
+    QTest::newRow("full stop already")
+        << QStringLiteral("Out of memory.") << QStringLiteral("Out of memory..");
 }
 
 void ApplicationTest::errorBoxAddsOneFullStop() {
     QFETCH(QString, message);
     QFETCH(QString, text);
     const int boxes = AnswerBoxes(
-        [&] {
-            TApplication::Instance()->ShowErrorBox(std::runtime_error(message.toStdString()));
-        },
+        [&] { TApplication::Instance()->ShowErrorBox(std::runtime_error(message.toStdString())); },
         [&](QMessageBox& box) {
             QCOMPARE(box.text(), text);
             QCOMPARE(box.windowTitle(), QStringLiteral("tst_application"));
@@ -100,6 +98,8 @@ void ApplicationTest::closingTheMainWindowEndsTheRunWithHelpOpen() {
     QVERIFY2(!watchdogFired, "closing the main window must end the run");
 }
 
-QObject* CreateTestObject() { return new ApplicationTest; }
+QObject* CreateTestObject() {
+    return new ApplicationTest;
+}
 
 #include "tst_application.moc"

@@ -81,6 +81,8 @@ void HelpTest::missingDocumentIsSaidInTheHelpWindowOnly() {
         QStringLiteral("ZOLT.hlp が見つかりません")));
 }
 
-QObject* CreateTestObject() { return new HelpTest; }
+QObject* CreateTestObject() {
+    return new HelpTest;
+}
 
 #include "tst_help.moc"

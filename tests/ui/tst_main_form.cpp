@@ -78,7 +78,9 @@ QWidget* HelpWindow() {
     return help == windows.end() ? nullptr : *help;
 }
 
-int MenuBarHeight(const TForm1& form) { return form.menuBar()->height(); }
+int MenuBarHeight(const TForm1& form) {
+    return form.menuBar()->height();
+}
 
 // Resizes the window so that its client area below the menu bar has this size.
 void ResizeClientArea(TForm1& form, QSize client) {
@@ -116,17 +118,18 @@ void MainFormTest::componentsAreThoseOfTheLayout_data() {
     QTest::addColumn<QString>("hint");
     QTest::addColumn<int>("fontPixels");
 
-    const auto row = [](const char* name, const char* className, QRect geometry,
-                        const char* text, const char* hint, int fontPixels) {
-        QTest::newRow(name) << QString::fromLatin1(className) << geometry
-                            << QString::fromUtf8(text) << QString::fromUtf8(hint) << fontPixels;
+    const auto row = [](const char* name, const char* className, QRect geometry, const char* text,
+                        const char* hint, int fontPixels) {
+        QTest::newRow(name) << QString::fromLatin1(className) << geometry << QString::fromUtf8(text)
+                            << QString::fromUtf8(hint) << fontPixels;
     };
     row("Label1", "QLabel", {16, 16, 0, 0}, "ＫＯＲＶＥＮＨＡＬ　～三つの指輪～", "", 19);
     row("Label2", "QLabel", {80, 48, 0, 0}, "改造プログラム", "", 27);
     row("Label3", "QLabel", {264, 56, 0, 0}, "Ver 1.00", "", 15);
     row("Label4", "QLabel", {16, 520, 0, 0}, "書き換える前にセーブデータをコピーしておいてください",
         "", 12);
-    row("Label5", "QLabel", {40, 88, 0, 0}, "（このプログラムはシナリオ１５～２５専用です）", "", 12);
+    row("Label5", "QLabel", {40, 88, 0, 0}, "（このプログラムはシナリオ１５～２５専用です）", "",
+        12);
     row("Bevel1", "QFrame", {8, 0, 337, 1}, "", "", 12);
     row("Bevel2", "QFrame", {32, 112, 289, 273}, "", "", 12);
     row("CheckBox1", "QCheckBox", {72, 128, 81, 17}, "アーク", "maxにします", 12);
@@ -207,8 +210,8 @@ void MainFormTest::windowHasItsStoredPlaceSizeAndBars() {
     for (const QAction* action : menu->actions()) {
         menus << action->text() + QLatin1Char('>') + action->menu()->actions().first()->text();
     }
-    QCOMPARE(menus, QStringList({QStringLiteral("File(&F)>Open(&O)"),
-                                 QStringLiteral("Help(&H)>ヘルプ")}));
+    QCOMPARE(menus,
+             QStringList({QStringLiteral("File(&F)>Open(&O)"), QStringLiteral("Help(&H)>ヘルプ")}));
 }
 
 void MainFormTest::tabFollowsTheStoredOrder() {
@@ -226,7 +229,8 @@ void MainFormTest::tabFollowsTheStoredOrder() {
     for (int number = 6; number <= 16; ++number) {
         expected << QStringLiteral("CheckBox%1").arg(number);
     }
-    expected << "Button2" << "CheckBox1";
+    expected << "Button2"
+             << "CheckBox1";
     QCOMPARE(forward, expected);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -358,18 +362,17 @@ void MainFormTest::openDialogListsSaveFilesOfAnyLetterCase() {
     form.OpenDialog1->FileName = dir.filePath(QStringLiteral("A.USG"));
     QStringList listed;
     QString filter;
-    AnswerModal<QFileDialog>([&] { form.OpenDialog1->Execute(); },
-                             [&](QFileDialog& dialog) {
-                                 filter = dialog.selectedNameFilter();
-                                 const QListView* list = dialog.findChild<QListView*>("listView");
-                                 QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 3);
-                                 for (int row = 0; row < 3; ++row) {
-                                     listed << list->model()->index(row, 0, list->rootIndex())
-                                                   .data()
-                                                   .toString();
-                                 }
-                                 dialog.reject();
-                             });
+    AnswerModal<QFileDialog>(
+        [&] { form.OpenDialog1->Execute(); },
+        [&](QFileDialog& dialog) {
+            filter = dialog.selectedNameFilter();
+            const QListView* list = dialog.findChild<QListView*>("listView");
+            QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 3);
+            for (int row = 0; row < 3; ++row) {
+                listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+            }
+            dialog.reject();
+        });
     listed.sort();
     QCOMPARE(listed, QStringList({"A.USG", "C.Usg", "b.usg"}));
     QCOMPARE(filter, QStringLiteral("セーブデータ(*.usg)"));
@@ -479,6 +482,8 @@ void MainFormTest::droppedFileIsChosenAsThroughTheDialog() {
     QCOMPARE(form.width(), 353);
 }
 
-QObject* CreateTestObject() { return new MainFormTest; }
+QObject* CreateTestObject() {
+    return new MainFormTest;
+}
 
 #include "tst_main_form.moc"

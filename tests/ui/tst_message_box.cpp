@@ -25,18 +25,18 @@ void MessageBoxTest::mapsStyleFlags_data() {
 
     const QStringList ok{QStringLiteral("OK")};
     const QStringList yesNo{QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")};
-    QTest::newRow("0x10 stop sign") << 0x10u << int(QMessageBox::Critical) << ok
-                                    << int(QMessageBox::Ok) << 1;
-    QTest::newRow("0x30 exclamation") << 0x30u << int(QMessageBox::Warning) << ok
-                                      << int(QMessageBox::Ok) << 1;
+    QTest::newRow("0x10 stop sign")
+        << 0x10u << int(QMessageBox::Critical) << ok << int(QMessageBox::Ok) << 1;
+    QTest::newRow("0x30 exclamation")
+        << 0x30u << int(QMessageBox::Warning) << ok << int(QMessageBox::Ok) << 1;
     QTest::newRow("0x24 yes") << 0x24u << int(QMessageBox::Question) << yesNo
                               << int(QMessageBox::Yes) << 6;
-    QTest::newRow("0x24 no") << 0x24u << int(QMessageBox::Question) << yesNo
-                             << int(QMessageBox::No) << 7;
-    QTest::newRow("high bits ignored") << 0x7fff0024u << int(QMessageBox::Question) << yesNo
-                                       << int(QMessageBox::Yes) << 6;
-    QTest::newRow("0x40 information") << 0x40u << int(QMessageBox::Information) << ok
-                                      << int(QMessageBox::Ok) << 1;
+    QTest::newRow("0x24 no") << 0x24u << int(QMessageBox::Question) << yesNo << int(QMessageBox::No)
+                             << 7;
+    QTest::newRow("high bits ignored")
+        << 0x7fff0024u << int(QMessageBox::Question) << yesNo << int(QMessageBox::Yes) << 6;
+    QTest::newRow("0x40 information")
+        << 0x40u << int(QMessageBox::Information) << ok << int(QMessageBox::Ok) << 1;
 }
 
 void MessageBoxTest::mapsStyleFlags() {
@@ -49,19 +49,19 @@ void MessageBoxTest::mapsStyleFlags() {
     const QString text = QStringLiteral("書き換えが終了しました");
     const QString caption = QStringLiteral("完了");
     int shownResult = -1;
-    const int boxes = AnswerBoxes(
-        [&] { shownResult = ShowMessageBox(nullptr, text, caption, flags); },
-        [&](QMessageBox& box) {
-            QCOMPARE(box.text(), text);
-            QCOMPARE(box.windowTitle(), caption);
-            QCOMPARE(int(box.icon()), icon);
-            QStringList shownButtons;
-            for (QAbstractButton* button : box.buttons()) {
-                shownButtons << button->text();
-            }
-            QCOMPARE(shownButtons, buttons);
-            box.button(QMessageBox::StandardButton(press))->click();
-        });
+    const int boxes =
+        AnswerBoxes([&] { shownResult = ShowMessageBox(nullptr, text, caption, flags); },
+                    [&](QMessageBox& box) {
+                        QCOMPARE(box.text(), text);
+                        QCOMPARE(box.windowTitle(), caption);
+                        QCOMPARE(int(box.icon()), icon);
+                        QStringList shownButtons;
+                        for (QAbstractButton* button : box.buttons()) {
+                            shownButtons << button->text();
+                        }
+                        QCOMPARE(shownButtons, buttons);
+                        box.button(QMessageBox::StandardButton(press))->click();
+                    });
     QCOMPARE(boxes, 1);
     QCOMPARE(shownResult, result);
 }
@@ -81,15 +81,18 @@ void MessageBoxTest::activeWindowIsActiveAgainOnceTheBoxCloses() {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     bool activeWhileOpen = true;
-    AnswerBoxes([&] { ShowMessageBox(&window, QStringLiteral("本文"), QStringLiteral("題"), 0x30); },
-                [&](QMessageBox& box) {
-                    activeWhileOpen = window.isActiveWindow();
-                    box.button(QMessageBox::Ok)->click();
-                });
+    AnswerBoxes(
+        [&] { ShowMessageBox(&window, QStringLiteral("本文"), QStringLiteral("題"), 0x30); },
+        [&](QMessageBox& box) {
+            activeWhileOpen = window.isActiveWindow();
+            box.button(QMessageBox::Ok)->click();
+        });
     QVERIFY(!activeWhileOpen);
     QTRY_VERIFY(window.isActiveWindow());
 }
 
-QObject* CreateTestObject() { return new MessageBoxTest; }
+QObject* CreateTestObject() {
+    return new MessageBoxTest;
+}
 
 #include "tst_message_box.moc"
