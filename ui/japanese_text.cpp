@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -12,15 +13,19 @@ void InstallJapaneseText(QApplication& application) {
         QApplication::installTranslator(translator);
     }
 
-    // The window asks for the IPA Gothic faces by name: looking up a face that
-    // is there first is much cheaper than falling back from one that is not.
-    // Where they are missing, faces of the same kind stand in.
-    QFont::insertSubstitutions(QStringLiteral("IPAGothic"),
-                               {QStringLiteral("ＭＳ ゴシック"),
-                                QStringLiteral("Noto Sans Mono CJK JP"),
-                                QStringLiteral("VL Gothic"), QStringLiteral("monospace")});
-    QFont::insertSubstitutions(QStringLiteral("IPAPGothic"),
-                               {QStringLiteral("ＭＳ Ｐゴシック"),
-                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                                QStringLiteral("sans-serif")});
+    // The window asks for the IPA Gothic faces by name. Stand-ins of the same
+    // kind are named only where a face is missing: Qt works out the fallback
+    // faces of every font that has substitutes as soon as it is first used,
+    // which costs a few milliseconds at start-up.
+    const auto standIns = [](const QString& face, const QStringList& faces) {
+        if (!QFontDatabase::hasFamily(face)) {
+            QFont::insertSubstitutions(face, faces);
+        }
+    };
+    standIns(QStringLiteral("IPAGothic"),
+             {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("Noto Sans Mono CJK JP"),
+              QStringLiteral("VL Gothic"), QStringLiteral("monospace")});
+    standIns(QStringLiteral("IPAPGothic"),
+             {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP"),
+              QStringLiteral("VL PGothic"), QStringLiteral("sans-serif")});
 }
