@@ -79,8 +79,11 @@ void ApplicationTest::closingTheMainWindowEndsTheRunWithHelpOpen() {
     bool helpWasOpen = false;
     QTimer::singleShot(0, [&] {
         Form1->findChild<QAction*>(QStringLiteral("K1"))->trigger();
-        QTimer::singleShot(50, [&] {
-            helpWasOpen = QApplication::topLevelWidgets().size() > 1;
+        QTimer::singleShot(0, [&] {
+            for (const QWidget* window : QApplication::topLevelWidgets()) {
+                helpWasOpen = helpWasOpen || (window->isVisible() && window != Form1 &&
+                                              window->windowTitle() == QStringLiteral("ヘルプ"));
+            }
             Form1->close();
         });
     });

@@ -82,10 +82,17 @@ int MenuBarHeight(const TForm1& form) {
     return form.menuBar()->height();
 }
 
-// Resizes the window so that its client area below the menu bar has this size.
-void ResizeClientArea(TForm1& form, QSize client) {
+// Resizes the window so that its client area below the menu bar has this size,
+// and waits until the area above the status bar has followed and laid out its
+// scroll bars.
+bool ResizeClientArea(TForm1& form, QSize client) {
     form.resize(client + QSize(0, MenuBarHeight(form)));
-    QTest::qWait(20);
+    const bool resized =
+        QTest::qWaitFor([&] { return form.centralWidget()->size() == client - QSize(0, 19); });
+    for (int round = 0; round < 3; ++round) { // a bar that comes up asks for another layout
+        QCoreApplication::sendPostedEvents();
+    }
+    return resized;
 }
 
 } // namespace
@@ -307,7 +314,7 @@ void MainFormTest::scrollBarsComeUpWhenTheClientAreaIsSmaller() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    ResizeClientArea(form, client);
+    QVERIFY(ResizeClientArea(form, client));
     const QScrollArea* area = Find<QScrollArea>(form, "ClientArea");
     QCOMPARE(area->horizontalScrollBar()->isVisible(), horizontal);
     QCOMPARE(area->verticalScrollBar()->isVisible(), vertical);
