@@ -12,12 +12,11 @@ bool TOpenDialog::Execute() {
     QFileDialog dialog(owner_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog on every desktop, so that the rules above always hold;
-    // the list shows only the description of the filter.
+    // Qt's own dialog on every desktop, so that a typed name of a missing file
+    // is taken and the filter ignores letter case everywhere; the list of
+    // types shows only the description of the filter.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(filter_);
-    // Save files are named .USG or .usg alike.
-    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     if (!FileName.isEmpty()) {
         dialog.selectFile(FileName);
     }
