@@ -1,13 +1,19 @@
 #pragma once
 
+#include "save_file.h"
+
 #include <filesystem>
 #include <optional>
 
 namespace zolt {
 
-// Copies the whole file to FILE.bak, or to the first free FILE.bak.N when that
-// exists, never replacing a file. Returns the copy's path once every byte is
-// written and on disk; nothing, and no partial copy left behind, otherwise.
-std::optional<std::filesystem::path> BackUpFile(const std::filesystem::path& file);
+// Copies the whole of the open save, named `file`, to FILE.bak, or to the
+// first free FILE.bak.N when that exists, never replacing a file; the copy
+// keeps the save's permission bits. The copy is made under no name, or a
+// temporary one, and takes its backup name only once every byte is on disk,
+// so that a backup name always holds a whole copy. Returns that name; nothing,
+// and nothing left behind, when any step fails.
+std::optional<std::filesystem::path> BackUpFile(const std::filesystem::path& file,
+                                                const SaveFile& source);
 
 } // namespace zolt

@@ -40,6 +40,11 @@ inline constexpr Notice ReadFailed{"ファイルを読み込めませんでし�
                                    Ok | IconError};
 inline constexpr Notice WriteFailed{"ファイルに書き込めませんでした", "ファイル書き込みエラー",
                                     Ok | IconError};
+inline constexpr Notice Busy{
+    "ファイルが他のプログラムで使用中です。しばらくしてからやり直してください",
+    "ファイルオープンエラー", Ok | IconError};
+inline constexpr Notice BackupFailed{"バックアップを作成できませんでした", "バックアップエラー",
+                                     Ok | IconError};
 } // namespace Notices
 
 } // namespace zolt

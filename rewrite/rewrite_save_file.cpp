@@ -1,58 +1,48 @@
 #include "rewrite_save_file.h"
 
-#include "stream_file.h"
-
-#include <cstdio>
 #include <system_error>
 
 namespace zolt {
 namespace {
 
-// Only a regular file (links followed) is a save; a FIFO or device could block
-// the read or is no file to rewrite.
+// The checks that need no open, in the order of their notices. A request
+// with no option opens nothing, so only then is the name looked at apart
+// from the open.
 std::optional<Notice> CheckRequest(const std::filesystem::path& fileName,
                                    const RewriteOptions& options) {
-    std::error_code error;
-    if (fileName.empty() || !std::filesystem::is_regular_file(fileName, error)) {
+    if (fileName.empty()) {
         return Notices::NoFile;
     }
     if (options.none()) {
-        return Notices::NoOption;
-    }
-    return std::nullopt;
-}
-
-std::optional<Notice> ReadBlock(std::FILE* stream, SaveBlock& block) {
-    // Unbuffered, the stream reads and writes the block and not a byte more.
-    std::setvbuf(stream, nullptr, _IONBF, 0);
-    if (std::fseek(stream, 0, SEEK_SET) != 0) {
-        return Notices::ReadFailed;
-    }
-    if (std::fread(block.data(), SaveBlockSize, 1, stream) != 1) {
-        return std::ferror(stream) ? Notices::ReadFailed : Notices::TooSmall;
+        std::error_code ignored;
+        return std::filesystem::is_regular_file(fileName, ignored) ? Notices::NoOption
+                                                                   : Notices::NoFile;
     }
     return std::nullopt;
 }
 
 } // namespace
 
-Notice RewriteSaveFile(const std::filesystem::path& fileName, const RewriteOptions& options) {
+Notice RewriteSaveFile(const std::filesystem::path& fileName, const RewriteOptions& options,
+                       const BeforeWrite& beforeWrite) {
     if (auto refusal = CheckRequest(fileName, options)) {
         return *refusal;
     }
-    Stream stream(OpenStream(fileName, "rb+"));
-    if (!stream) {
-        return Notices::OpenFailed;
-    }
-    if (auto refusal = ReadBlock(stream.get(), SaveBuffer)) {
+    SaveFile file;
+    if (auto refusal = file.Open(fileName, SaveAccess::Update)) {
         return *refusal;
     }
+    if (auto refusal = file.ReadBlock(SaveBuffer)) {
+        return *refusal;
+    }
+    if (beforeWrite) {
+        if (auto refusal = beforeWrite(SaveBuffer, file)) {
+            return *refusal;
+        }
+    }
     PatchSaveBlock(SaveBuffer, options);
-
-    bool written = std::fseek(stream.get(), 0, SEEK_SET) == 0 &&
-                   std::fwrite(SaveBuffer.data(), SaveBlockSize, 1, stream.get()) == 1 &&
-                   SyncStream(stream.get());
-    written = std::fclose(stream.release()) == 0 && written;
+    bool written = file.WriteBlock(SaveBuffer);
+    written = file.Close() && written;
     return written ? Notices::Done : Notices::WriteFailed;
 }
 
@@ -61,12 +51,13 @@ RewritePreview PreviewSaveFile(const std::filesystem::path& fileName,
     if (auto refusal = CheckRequest(fileName, options)) {
         return {refusal, {}};
     }
-    Stream stream(OpenStream(fileName, "rb"));
-    if (!stream) {
-        return {Notices::OpenFailed, {}};
+    // Opened for update, so that what the rewrite would refuse is refused here.
+    SaveFile file;
+    if (auto refusal = file.Open(fileName, SaveAccess::Update)) {
+        return {refusal, {}};
     }
     SaveBlock before{};
-    if (auto refusal = ReadBlock(stream.get(), before)) {
+    if (auto refusal = file.ReadBlock(before)) {
         return {refusal, {}};
     }
     SaveBlock after = before;

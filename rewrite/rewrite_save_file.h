@@ -2,20 +2,29 @@
 
 #include "notice.h"
 #include "patch_table.h"
+#include "save_file.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace zolt {
 
+// Called once every check has passed and the block is read, with the file
+// still open and locked; a notice refuses the request before anything is
+// written.
+using BeforeWrite = std::function<std::optional<Notice>(const SaveBlock& block, SaveFile& file)>;
+
 // Rewrites the save block of the named file in place through SaveBuffer and
 // returns what to tell the user. Notices::Done only when the patched block is
 // written, flushed to disk and the file closed; every other notice leaves the
 // file byte for byte as it was, except WriteFailed, which is given once the
-// write has begun.
-Notice RewriteSaveFile(const std::filesystem::path& fileName, const RewriteOptions& options);
+// write has begun. The file is opened once and locked against another
+// rewrite from the open to the close.
+Notice RewriteSaveFile(const std::filesystem::path& fileName, const RewriteOptions& options,
+                       const BeforeWrite& beforeWrite = {});
 
 struct ByteChange {
     std::size_t offset;
@@ -30,8 +39,9 @@ struct RewritePreview {
     std::vector<ByteChange> changes;
 };
 
-// What RewriteSaveFile would change in the file, found by the same tests and
-// read; opens the file for reading only and leaves SaveBuffer alone.
+// What RewriteSaveFile would change in the file, found by the same checks,
+// the same open for update and the same read; writes nothing and leaves
+// SaveBuffer alone.
 RewritePreview PreviewSaveFile(const std::filesystem::path& fileName,
                                const RewriteOptions& options);
 

@@ -37,7 +37,8 @@ void PrintUsage(std::ostream& out) {
            "  -n, --dry-run       print each byte that the options would change, as\n"
            "                      \"FILE: OFFSET: OLD -> NEW\", and change nothing\n"
            "  -b, --backup        copy each FILE to FILE.bak (or the first free FILE.bak.N)\n"
-           "                      first; FILE is left alone when the copy fails\n"
+           "                      once it has passed every check, and before it is\n"
+           "                      written; FILE is left alone when the copy fails\n"
            "  -h, --help          print this help and exit\n"
            "      --version       print the version and exit\n"
            "\n"
@@ -116,8 +117,14 @@ std::optional<Request> ParseArguments(int argc, char** argv, int& exitStatus) {
     return request;
 }
 
+// Each line goes out whole and at once, so that a batch cut short by a signal
+// has reported exactly the files it finished.
+void PrintLine(std::ostream& out, const std::filesystem::path& file, std::string_view text) {
+    out << (file.string() + ": ").append(text) << '\n' << std::flush;
+}
+
 bool Refuse(const std::filesystem::path& file, std::string_view text) {
-    std::cerr << file.string() << ": " << text << '\n';
+    PrintLine(std::cerr, file, text);
     return false;
 }
 
@@ -126,31 +133,47 @@ bool Preview(const std::filesystem::path& file, const zolt::RewriteOptions& opti
     if (preview.refusal) {
         return Refuse(file, preview.refusal->text);
     }
-    if (preview.changes.empty()) {
-        std::cout << file.string() << ": no change\n";
-    }
     for (const zolt::ByteChange& change : preview.changes) {
         char line[64];
-        std::snprintf(line, sizeof line, ": %zu: 0x%02x -> 0x%02x\n", change.offset, change.before,
+        std::snprintf(line, sizeof line, "%zu: 0x%02x -> 0x%02x", change.offset, change.before,
                       change.after);
-        std::cout << file.string() << line;
+        PrintLine(std::cout, file, line);
+    }
+    if (preview.changes.empty()) {
+        PrintLine(std::cout, file, "no change");
     }
     return true;
 }
 
 bool Rewrite(const std::filesystem::path& file, const Request& request) {
-    // A request that will be refused needs no copy; RewriteSaveFile says why.
-    std::error_code error;
-    if (request.backup && request.options.any() && std::filesystem::is_regular_file(file, error) &&
-        !zolt::BackUpFile(file)) {
-        return Refuse(file, "バックアップを作成できませんでした");
+    // The copy is made only once the request has passed every check that can
+    // refuse it, from the file as opened for the rewrite.
+    zolt::BeforeWrite backUp;
+    if (request.backup) {
+        backUp = [&file](const zolt::SaveBlock&, zolt::SaveFile& save) {
+            return zolt::BackUpFile(file, save) ? std::nullopt
+                                                : std::optional(zolt::Notices::BackupFailed);
+        };
     }
-    const zolt::Notice notice = zolt::RewriteSaveFile(file, request.options);
+    const zolt::Notice notice = zolt::RewriteSaveFile(file, request.options, backUp);
     if (notice != zolt::Notices::Done) {
         return Refuse(file, notice.text);
     }
-    std::cout << file.string() << ": " << notice.text << '\n';
+    PrintLine(std::cout, file, notice.text);
     return true;
+}
+
+// Output that could not be written is a failure, as it is for the core
+// utilities: a usage error stays one, anything else ends with ExitRefused.
+int Finish(int exitStatus) {
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "zolt-rewrite: write error on standard output\n";
+    }
+    if ((!std::cout || !std::cerr) && exitStatus == ExitDone) {
+        return ExitRefused;
+    }
+    return exitStatus;
 }
 
 } // namespace
@@ -159,7 +182,7 @@ int main(int argc, char** argv) {
     int exitStatus = ExitDone;
     const std::optional<Request> request = ParseArguments(argc, argv, exitStatus);
     if (!request) {
-        return exitStatus;
+        return Finish(exitStatus);
     }
     bool allDone = true;
     for (const std::filesystem::path& file : request->files) {
@@ -167,5 +190,5 @@ int main(int argc, char** argv) {
             request->dryRun ? Preview(file, request->options) : Rewrite(file, *request);
         allDone = allDone && done;
     }
-    return allDone ? ExitDone : ExitRefused;
+    return Finish(allDone ? ExitDone : ExitRefused);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace zolt {
 namespace {
 
@@ -11,6 +13,24 @@ using testing::PatternBytes;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
+
+std::optional<std::filesystem::path> BackUp(const std::filesystem::path& file) {
+    SaveFile save;
+    if (save.Open(file, SaveAccess::Update)) {
+        ADD_FAILURE() << "cannot open " << file;
+        return std::nullopt;
+    }
+    return BackUpFile(file, save);
+}
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(BackUpFile, CopiesToTheFirstFreeNameAndReplacesNothing) {
     TempDir dir;
@@ -20,20 +40,42 @@ TEST(BackUpFile, CopiesToTheFirstFreeNameAndReplacesNothing) {
     const auto older = PatternBytes(10, 4);
     WriteBytes(dir / "SAVE.USG.bak.1", older);
 
-    EXPECT_EQ(BackUpFile(save), dir / "SAVE.USG.bak");
-    EXPECT_EQ(BackUpFile(save), dir / "SAVE.USG.bak.2");
+    EXPECT_EQ(BackUp(save), dir / "SAVE.USG.bak");
+    EXPECT_EQ(BackUp(save), dir / "SAVE.USG.bak.2");
     EXPECT_EQ(ReadBytes(dir / "SAVE.USG.bak"), content);
     EXPECT_EQ(ReadBytes(dir / "SAVE.USG.bak.2"), content);
     EXPECT_EQ(ReadBytes(dir / "SAVE.USG.bak.1"), older);
+    // No temporary copy is left beside them.
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"SAVE.USG", "SAVE.USG.bak",
+                                                           "SAVE.USG.bak.1", "SAVE.USG.bak.2"}));
 }
 
-TEST(BackUpFile, FailsWithoutLeavingACopyWhenTheFileCannotBeRead) {
+TEST(BackUpFile, KeepsThePermissionBitsOfTheSave) {
     TempDir dir;
-    EXPECT_FALSE(BackUpFile(dir / "MISSING.USG"));
-    EXPECT_FALSE(BackUpFile(dir.path())); // a folder opens but does not read
+    for (const auto mode : {0600, 0640, 0664}) {
+        const auto save = dir / ("SAVE" + std::to_string(mode) + ".USG");
+        WriteBytes(save, PatternBytes(SaveBlockSize));
+        std::filesystem::permissions(save, std::filesystem::perms(mode));
+        const auto copy = BackUp(save);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(std::filesystem::status(*copy).permissions(), std::filesystem::perms(mode))
+            << "mode " << std::oct << mode;
+    }
+}
+
+TEST(BackUpFile, FailsWithoutLeavingAnythingWhenTheFolderIsGone) {
+    TempDir dir;
+    const auto folder = dir / "saves";
+    std::filesystem::create_directory(folder);
+    const auto save = folder / "SAVE.USG";
+    WriteBytes(save, PatternBytes(SaveBlockSize));
+    SaveFile open;
+    ASSERT_FALSE(open.Open(save, SaveAccess::Update));
+    std::filesystem::remove(save);
+    std::filesystem::remove(folder);
+
+    EXPECT_FALSE(BackUpFile(save, open));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-    auto folderCopy = dir.path();
-    EXPECT_FALSE(std::filesystem::exists(folderCopy += ".bak"));
 }
 
 } // namespace

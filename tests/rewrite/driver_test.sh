@@ -65,13 +65,23 @@ if [ "$(id -u)" -eq 0 ]; then
     as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"; }
 fi
 
+# A request that will be refused gets no backup, and the dry run refuses
+# what the rewrite refuses, with the same notice.
 locked="$work/LOCKED.USG"
 make_save "$locked" 3014
 chmod 444 "$locked"
-run as_user "$rewrite" -a "$locked"
-check "read-only file: exit 1" status_is 1
-check "read-only file: cannot be opened" err_is "$locked: ファイルを開けませんでした"
-check "read-only file: unchanged" [ "$(tr -d A <"$locked" | wc -c)" -eq 0 ]
+for flags in "-a" "-b -a" "-b -a" "-n -a"; do
+    run as_user "$rewrite" $flags "$locked"
+    check "read-only file, $flags: exit 1" status_is 1
+    check "read-only file, $flags: cannot be opened" err_is "$locked: ファイルを開けませんでした"
+    check "read-only file, $flags: unchanged" [ "$(tr -d A <"$locked" | wc -c)" -eq 0 ]
+    check "read-only file, $flags: no backup" sh -c "! ls '$locked'.bak* 2>/dev/null"
+done
+short="$work/SHORT.USG"
+make_save "$short" 3000
+run "$rewrite" -b -a "$short"
+check "short file with -b: its notice" err_is "$short: ファイルが小さすぎます（3014バイト未満）"
+check "short file with -b: no backup" sh -c "! ls '$short'.bak* 2>/dev/null"
 
 mkdir "$work/shut"
 shut="$work/shut/SAVE.USG"
@@ -82,5 +92,17 @@ run as_user "$rewrite" -b -a "$shut"
 check "backup impossible: exit 1" status_is 1
 check "backup impossible: its notice" err_is "$shut: バックアップを作成できませんでした"
 check "backup impossible: file not rewritten" [ "$(tr -d A <"$shut" | wc -c)" -eq 0 ]
+
+# Output that cannot be written is a failure, and a usage error stays one.
+make_save "$save" 3014
+"$rewrite" -n -a "$save" >/dev/full 2>"$work/err"
+check "dry run to a full disk: exit 1" [ $? -eq 1 ]
+check "dry run to a full disk: says so" err_has "write error"
+"$rewrite" --help >/dev/full 2>/dev/null
+check "--help to a full disk: exit 1" [ $? -eq 1 ]
+"$rewrite" -x 2>/dev/full
+check "usage error to a full disk: exit 2" [ $? -eq 2 ]
+"$rewrite" -a "$work/MISSING.USG" 2>/dev/full
+check "refusal to a full disk: exit 1" [ $? -eq 1 ]
 
 finish

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 namespace zolt {
 namespace {
 
@@ -9,6 +13,22 @@ struct ListCase {
     const char* list;
     const char* chosen; // option numbers as a bit string, option 16 first; null: refused
 };
+
+void PrintTo(const ListCase& listCase, std::ostream* out) {
+    *out << "'" << listCase.list << "' -> " << (listCase.chosen ? listCase.chosen : "refused");
+}
+
+// "2-4,9" becomes "2to4_9"; the index keeps names apart that read alike.
+std::string CaseName(const ::testing::TestParamInfo<ListCase>& info) {
+    std::string name = std::to_string(info.index) + "_";
+    for (const char* c = info.param.list; *c; ++c) {
+        name += std::isdigit(static_cast<unsigned char>(*c)) ? std::string(1, *c)
+                : *c == ','                                  ? std::string("_")
+                : *c == '-'                                  ? std::string("to")
+                                                             : std::string("x");
+    }
+    return name + (info.param.chosen ? "" : "_refused");
+}
 
 class OptionList : public ::testing::TestWithParam<ListCase> {};
 
@@ -32,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"1,", nullptr}, ListCase{",1", nullptr}, ListCase{"4-2", nullptr},
                       ListCase{"1-", nullptr}, ListCase{"-3", nullptr}, ListCase{"1 ,2", nullptr},
                       ListCase{"a", nullptr}, ListCase{"1-2-3", nullptr},
-                      ListCase{"99999999999999999999", nullptr}));
+                      ListCase{"99999999999999999999", nullptr}),
+    CaseName);
 
 } // namespace
 } // namespace zolt

@@ -73,7 +73,8 @@ TEST_P(EachOption, WritesExactlyItsDigitsAndNothingElse) {
     EXPECT_EQ(Differences(before, block), expectedOffsets);
 }
 
-INSTANTIATE_TEST_SUITE_P(Options1To16, EachOption, ::testing::Range<std::size_t>(1, 17));
+INSTANTIATE_TEST_SUITE_P(Options1To16, EachOption, ::testing::Range<std::size_t>(1, 17),
+                         [](const auto& info) { return "Option" + std::to_string(info.param); });
 
 TEST(PatchSaveBlock, NoOptionLeavesTheBlockAsItWas) {
     const SaveBlock before = PatternBlock();

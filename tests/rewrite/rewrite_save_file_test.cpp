@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <ostream>
 
 namespace zolt {
 namespace {
@@ -100,6 +105,11 @@ struct Refusal {
     Notice notice;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name << ": " << refusal.fileSize << " bytes, options " << refusal.options
+         << ", notice " << refusal.notice.text;
+}
+
 class RefusedRequest : public RewriteSaveFileTest, public ::testing::WithParamInterface<Refusal> {};
 
 // A refused request must leave the file and SaveBuffer exactly as they were.
@@ -136,6 +146,42 @@ TEST_F(RewriteSaveFileTest, RefusesWhatIsNoFileBeforeLookingAtTheOptions) {
         EXPECT_EQ(RewriteSaveFile(name, Only(16)), Notices::NoFile) << name;
         EXPECT_EQ(RewriteSaveFile(name, {}), Notices::NoFile) << name;
     }
+}
+
+TEST_F(RewriteSaveFileTest, AHookSeesTheBlockAsReadAndItsRefusalWritesNothing) {
+    const auto save = dir / "SAVE.USG";
+    const Bytes before = PatternBytes(SaveBlockSize + 10);
+    WriteBytes(save, before);
+    Bytes seen;
+    const BeforeWrite refuse = [&](const SaveBlock& block, SaveFile& file) {
+        seen.assign(block.begin(), block.end());
+        EXPECT_TRUE(file.stream());
+        return std::optional(Notices::BackupFailed);
+    };
+
+    EXPECT_EQ(RewriteSaveFile(save, Only(16), refuse), Notices::BackupFailed);
+    EXPECT_EQ(seen, Bytes(before.begin(), before.begin() + SaveBlockSize));
+    EXPECT_EQ(ReadBytes(save), before);
+
+    const BeforeWrite allow = [](const SaveBlock&, SaveFile&) { return std::optional<Notice>(); };
+    EXPECT_EQ(RewriteSaveFile(save, Only(16), allow), Notices::Done);
+    EXPECT_EQ(ReadBytes(save), Patched(before, Only(16)));
+}
+
+// Another rewrite holds the file: this one waits a few seconds, then gives up
+// and leaves the file alone.
+TEST_F(RewriteSaveFileTest, RefusesAFileThatStaysLockedByAnotherRewrite) {
+    const auto save = dir / "SAVE.USG";
+    const Bytes before = PatternBytes(SaveBlockSize);
+    WriteBytes(save, before);
+    const int holder = ::open(save.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(holder, LOCK_SH), 0);
+
+    EXPECT_EQ(RewriteSaveFile(save, Only(1)), Notices::Busy);
+    EXPECT_EQ(PreviewSaveFile(save, Only(1)).refusal, Notices::Busy);
+    EXPECT_EQ(ReadBytes(save), before);
+    ::close(holder);
+    EXPECT_EQ(RewriteSaveFile(save, Only(1)), Notices::Done);
 }
 
 TEST(PreviewSaveFile, ListsTheBytesThatWouldChangeAndWritesNothing) {
