@@ -30,7 +30,15 @@ int TApplication::ShowMessageBox(const QString& text, const QString& caption, qu
 }
 
 void TApplication::ShowErrorBox(const std::exception& error) {
-    ShowMessageBox(QString::fromUtf8(error.what()) + QLatin1Char('.'), applicationDisplayName(),
+    ShowErrorText(QString::fromUtf8(error.what()));
+}
+
+void TApplication::ShowUnknownErrorBox() {
+    ShowErrorText(QStringLiteral("原因不明のエラーが発生しました"));
+}
+
+void TApplication::ShowErrorText(const QString& message) {
+    ShowMessageBox(message + QLatin1Char('.'), applicationDisplayName(),
                    zolt::MessageBoxFlags::Ok | zolt::MessageBoxFlags::IconError);
 }
 
@@ -46,6 +54,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         ShowErrorBox(error);
-        return false;
+    } catch (...) {
+        ShowUnknownErrorBox();
     }
+    return false;
 }

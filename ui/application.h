@@ -42,14 +42,19 @@ public:
     // title, with the stop-sign icon.
     void ShowErrorBox(const std::exception& error);
 
+    // The same box for an exception that carries no message.
+    void ShowUnknownErrorBox();
+
     // Asks the help viewer for the topic of the help file; true when shown.
     bool ShowHelpContext(int context);
 
-    // Every event is handled inside an error guard: an exception that leaves a
-    // handler is shown by ShowErrorBox and the program goes on.
+    // Every event is handled inside an error guard: an exception of any type
+    // that leaves a handler is shown in an error box and the program goes on.
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void ShowErrorText(const QString& message);
+
     QString helpFile_;
     std::unique_ptr<HelpViewer> helpViewer_;
     std::unique_ptr<QMainWindow> mainForm_;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
@@ -29,7 +30,10 @@ QUrl HelpViewer::FindDocument(const QString& helpFile) const {
     const QString name = QFileInfo(helpFile).completeBaseName() + QStringLiteral(".html");
     for (const QString& folder : folders_) {
         const QFileInfo document(QDir(folder).filePath(name));
-        if (document.isFile()) {
+        // A copy that is empty or cannot be read would blank the window; the
+        // next folder's copy may serve.
+        QFile readable(document.filePath());
+        if (document.isFile() && document.size() > 0 && readable.open(QIODevice::ReadOnly)) {
             return folder.startsWith(QLatin1Char(':'))
                        ? QUrl(QStringLiteral("qrc") + document.filePath())
                        : QUrl::fromLocalFile(document.absoluteFilePath());

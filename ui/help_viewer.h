@@ -8,7 +8,8 @@ class QTextBrowser;
 
 // The program's own help window, serving requests for a help file by name and
 // topic context number. A help file "NAME.hlp" is served by the document
-// NAME.html, taken from the first of the folders that holds it; topic context
+// NAME.html, taken from the first of the folders that holds a copy that is
+// not empty and can be read; topic context
 // N is the anchor "context-N" in it.
 class HelpViewer : public QWidget {
 public:

@@ -13,7 +13,13 @@
 #include <QFileInfo>
 #include <QMimeData>
 
+#include <optional>
+
 TForm1* Form1 = nullptr;
+
+const zolt::Notice TForm1::UnusableName{"このファイル名は使えません", "ファイルオープンエラー",
+                                        zolt::MessageBoxFlags::Ok |
+                                            zolt::MessageBoxFlags::IconError};
 
 namespace {
 
@@ -21,14 +27,37 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The one local file, not a folder, that a drag carries; or nothing.
-QString DraggedFile(const QMimeData* data) {
+// The one local file that a drag carries, unless it is a folder; or nothing.
+std::optional<QUrl> DraggedFile(const QMimeData* data) {
     const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.constFirst().isLocalFile()) {
-        return {};
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile() ||
+        QFileInfo(urls.constFirst().toLocalFile()).isDir()) {
+        return std::nullopt;
     }
-    const QString file = urls.constFirst().toLocalFile();
-    return QFileInfo(file).isDir() ? QString() : file;
+    return urls.constFirst();
+}
+
+// The file's name byte for byte as the URL carries it: a name that is not
+// valid UTF-8, as saves unpacked from Japanese archives often have, would
+// otherwise come out of QString as the name of another file. Nothing when the
+// name cannot be a file's.
+std::optional<std::filesystem::path> FileSystemName(const QUrl& url) {
+    const QByteArray name =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (name.isEmpty() || name.contains('\0')) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(name.toStdString());
+}
+
+// The name on one line: a line break shows as a visible mark; bytes that are
+// not UTF-8 show as replacement characters.
+QString ShownName(const std::filesystem::path& name) {
+    QString shown = QFileInfo(name).filePath();
+    shown.replace(QLatin1String("\r\n"), QStringLiteral("↵"));
+    shown.replace(QLatin1Char('\n'), QStringLiteral("↵"));
+    shown.replace(QLatin1Char('\r'), QStringLiteral("↵"));
+    return shown;
 }
 
 } // namespace
@@ -60,7 +89,7 @@ std::array<const QCheckBox*, zolt::OptionCount> TForm1::OptionCheckBoxes() const
 }
 
 void TForm1::ShowChosenFile() {
-    ui->StatusPanel1->setText(OpenDialog1->FileName);
+    ui->StatusPanel1->setText(ShownName(OpenDialog1->FileName));
 }
 
 void TForm1::OpenO1Click() {
@@ -80,8 +109,10 @@ void TForm1::Button1Click() {
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         options.set(index, boxes[index]->isChecked());
     }
-    const zolt::Notice notice =
-        zolt::RewriteSaveFile(QFileInfo(OpenDialog1->FileName).filesystemFilePath(), options);
+    ShowNotice(zolt::RewriteSaveFile(OpenDialog1->FileName, options));
+}
+
+void TForm1::ShowNotice(const zolt::Notice& notice) {
     TApplication::Instance()->ShowMessageBox(FromUtf8(notice.text), FromUtf8(notice.caption),
                                              notice.flags);
 }
@@ -96,17 +127,22 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DraggedFile(event->mimeData()).isEmpty()) {
+    if (DraggedFile(event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    const QString file = DraggedFile(event->mimeData());
-    if (file.isEmpty()) {
+    const std::optional<QUrl> url = DraggedFile(event->mimeData());
+    if (!url) {
         return;
     }
-    OpenDialog1->FileName = file;
-    ShowChosenFile();
     event->acceptProposedAction();
+    const std::optional<std::filesystem::path> name = FileSystemName(*url);
+    if (!name) {
+        ShowNotice(UnusableName);
+        return;
+    }
+    OpenDialog1->FileName = *name;
+    ShowChosenFile();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notice.h"
 #include "patch_table.h"
 
 #include <QMainWindow>
@@ -26,6 +27,10 @@ public:
 
     TOpenDialog* OpenDialog1;
 
+    // Said when a dropped file's name cannot be carried to the file system
+    // as it is.
+    static const zolt::Notice UnusableName;
+
 public slots: // wired in main_form.ui
     void OpenO1Click();
     void K1Click();
@@ -40,6 +45,7 @@ protected:
 private:
     std::array<const QCheckBox*, zolt::OptionCount> OptionCheckBoxes() const;
     void ShowChosenFile();
+    void ShowNotice(const zolt::Notice& notice);
 
     std::unique_ptr<Ui::TForm1> ui;
 };

@@ -3,6 +3,7 @@
 #include "active_window.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 TOpenDialog::TOpenDialog(QWidget* owner, QString filter)
     : QObject(owner), owner_(owner), filter_(std::move(filter)) {}
@@ -17,12 +18,12 @@ bool TOpenDialog::Execute() {
     // types shows only the description of the filter.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(filter_);
-    if (!FileName.isEmpty()) {
-        dialog.selectFile(FileName);
+    if (!FileName.empty()) {
+        dialog.selectFile(QFileInfo(FileName).filePath());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
-    FileName = dialog.selectedFiles().constFirst();
+    FileName = QFileInfo(dialog.selectedFiles().constFirst()).filesystemFilePath();
     return true;
 }

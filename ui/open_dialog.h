@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <filesystem>
+
 class QWidget;
 
 // The open-file dialog component: it keeps the chosen file name between runs
@@ -12,8 +14,9 @@ public:
     // `filter` as Qt writes name filters: "description (patterns)".
     TOpenDialog(QWidget* owner, QString filter);
 
-    // The full path of the last confirmed choice; empty until the first.
-    QString FileName;
+    // The full path of the last confirmed choice, or of a dropped file, as the
+    // file system spells it; empty until the first.
+    std::filesystem::path FileName;
 
     // Runs the dialog modally, its name field starting with FileName; true,
     // and FileName the chosen path, when the user confirmed. A name typed for

@@ -9,6 +9,8 @@ int WinMain(TApplication& application) {
         application.Run();
     } catch (const std::exception& error) {
         application.ShowErrorBox(error);
+    } catch (...) {
+        application.ShowUnknownErrorBox();
     }
     return 0;
 }

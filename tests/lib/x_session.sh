@@ -26,11 +26,27 @@ done
 # after 20 seconds.
 wait_for_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 
-# wait_until_gone TITLE_REGEX: no visible window has that title any more.
-wait_until_gone() { timeout 20 sh -c "while xdotool search --onlyvisible --name '$1' >/dev/null; do sleep 0.1; done"; }
+# wait_until_gone TITLE_REGEX [SECONDS]: no visible window has that title any
+# more, within SECONDS (20 unless given).
+wait_until_gone() { timeout "${2:-20}" sh -c "while xdotool search --onlyvisible --name '$1' >/dev/null; do sleep 0.1; done"; }
 
 # wait_until_active WINDOW: the window manager has made WINDOW active again.
 wait_until_active() { timeout 20 sh -c "until [ \"\$(xdotool getactivewindow)\" = $1 ]; do sleep 0.1; done"; }
+
+# keys_to WINDOW KEY...: activates WINDOW, waits until it is the active one,
+# and only then presses the keys, so that they cannot reach another window.
+keys_to() {
+    local window=$1
+    shift
+    xdotool windowactivate "$window" 2>/dev/null
+    wait_until_active "$window" && xdotool key "$@"
+}
+
+# type_to WINDOW TEXT: the same for typed text.
+type_to() {
+    xdotool windowactivate "$1" 2>/dev/null
+    wait_until_active "$1" && xdotool type --delay 10 "$2"
+}
 
 # wait_for_exit PID: fails when the process is still running after 20 seconds;
 # its exit status is left in $exit_status.

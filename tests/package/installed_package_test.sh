@@ -54,11 +54,15 @@ strace -f -e trace=openat -o "$work/trace" /usr/bin/zolt 2>/dev/null &
 program=$!
 main=$(wait_for_window '^KORVENHAL-三つの指輪-$')
 check "the installed zolt shows its window" [ -n "$main" ]
-xdotool windowactivate --sync "$main" key F1
-check "F1 opens help" [ -n "$(wait_for_window '^ヘルプ$')" ]
+keys_to "$main" F1
+help=$(wait_for_window '^ヘルプ$')
+check "F1 opens help" [ -n "$help" ]
+# Help takes the focus when it comes up; only after that is the main window
+# made active again for the next key.
+check "help is the active window" wait_until_active "$help"
 check "help comes from the installed folder" \
     grep -q '"/usr/share/zolt/ZOLT.html", O_RDONLY.* = [0-9]' "$work/trace"
-xdotool windowactivate --sync "$main" key alt+F4
+keys_to "$main" alt+F4
 check "Alt+F4 ends the program, help open or not" wait_for_exit "$program"
 check "exit code 0" [ "${exit_status:-1}" -eq 0 ]
 

@@ -18,14 +18,16 @@ for value in 0 1 2 3 4; do write_expected $((438 + 6 * value)) 99; done
 program=$!
 main=$(wait_for_window '^KORVENHAL-三つの指輪-$')
 check "the main window comes up" [ -n "$main" ]
-xdotool windowactivate --sync "$main"
 
-xdotool key ctrl+o
-check "Ctrl+O opens the dialog" [ -n "$(wait_for_window '^開く$')" ]
-xdotool type --delay 10 "$save"
-sleep 0.3 # the name field's completer settles
-xdotool key Return
-wait_until_gone '^開く$' || xdotool key Return # a completer popup took the first
+keys_to "$main" ctrl+o
+dialog=$(wait_for_window '^開く$')
+check "Ctrl+O opens the dialog" [ -n "$dialog" ]
+type_to "$dialog" "$save"
+# A completion list that pops up for the typed name takes the first Return.
+for _ in 1 2 3; do
+    keys_to "$dialog" Return
+    wait_until_gone '^開く$' 3 && break
+done
 check "the dialog closes on Return" wait_until_gone '^開く$'
 check "the main window is active again" wait_until_active "$main"
 
@@ -42,15 +44,17 @@ click_at() { xdotool mousemove --sync $((X + $1)) $((Y + menu_bar + $2)) click 1
 click_at 80 136  # CheckBox1 アーク
 click_at 216 360 # CheckBox16 所持金
 click_at 180 428 # Button1 書き換え開始
-check "the start button shows the done notice" [ -n "$(wait_for_window '^完了$')" ]
-xdotool key Return
+notice=$(wait_for_window '^完了$')
+check "the start button shows the done notice" [ -n "$notice" ]
+keys_to "$notice" Return
 check "Return dismisses the notice" wait_until_gone '^完了$'
 check "the main window is active again after the notice" wait_until_active "$main"
 check "the save holds the ticked options' digits and nothing else" cmp "$save" "$work/expected"
 
 click_at 184 488 # Button2 書き換え終了
-check "the finish button asks first" [ -n "$(wait_for_window '^終了$')" ]
-xdotool key Return # Yes
+question=$(wait_for_window '^終了$')
+check "the finish button asks first" [ -n "$question" ]
+keys_to "$question" Return # Yes
 check "the program ends after Yes" wait_for_exit "$program"
 check "exit code 0" [ "${exit_status:-1}" -eq 0 ]
 

@@ -13,7 +13,7 @@ box=$(wait_for_window '^zolt$')
 check "an error box captioned 'zolt' comes up" [ -n "$box" ]
 check "exactly one error box" [ "$(xdotool search --onlyvisible --name '^zolt$' | wc -l)" -eq 1 ]
 check "the main window is not shown" [ -z "$(xdotool search --onlyvisible --name 'KORVENHAL' 2>/dev/null)" ]
-xdotool windowactivate --sync "$box" key Return
+keys_to "$box" Return
 check "the program ends once the box is closed" wait_for_exit "$program"
 check "exit code 0" [ "${exit_status:-1}" -eq 0 ]
 

@@ -16,6 +16,7 @@ class ApplicationTest : public QObject {
 private slots:
     void errorBoxAddsOneFullStop_data();
     void errorBoxAddsOneFullStop();
+    void exceptionInAHandlerIsShownAndTheProgramGoesOn_data();
     void exceptionInAHandlerIsShownAndTheProgramGoesOn();
     // Last: from here on the application has its main window.
     void closingTheMainWindowEndsTheRunWithHelpOpen();
@@ -45,12 +46,24 @@ void ApplicationTest::errorBoxAddsOneFullStop() {
     QCOMPARE(boxes, 1);
 }
 
+void ApplicationTest::exceptionInAHandlerIsShownAndTheProgramGoesOn_data() {
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("std::exception") << true << QStringLiteral("ハンドラーの失敗.");
+    QTest::newRow("int") << false << QStringLiteral("原因不明のエラーが発生しました.");
+}
+
 void ApplicationTest::exceptionInAHandlerIsShownAndTheProgramGoesOn() {
+    QFETCH(bool, standard);
+    QFETCH(QString, text);
     QPushButton button(QStringLiteral("壊れたボタン"));
     int clicks = 0;
     connect(&button, &QPushButton::clicked, [&] {
         ++clicks;
-        throw std::runtime_error("ハンドラーの失敗");
+        if (standard) {
+            throw std::runtime_error("ハンドラーの失敗");
+        }
+        throw 42;
     });
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
@@ -68,7 +81,7 @@ void ApplicationTest::exceptionInAHandlerIsShownAndTheProgramGoesOn() {
     QCOMPARE(AnswerBoxes(click, answer), 1);
 
     QCOMPARE(clicks, 2);
-    QCOMPARE(texts, QStringList(2, QStringLiteral("ハンドラーの失敗.")));
+    QCOMPARE(texts, QStringList(2, text));
 }
 
 void ApplicationTest::closingTheMainWindowEndsTheRunWithHelpOpen() {

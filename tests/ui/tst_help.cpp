@@ -30,6 +30,7 @@ class HelpTest : public QObject {
 private slots:
     void helpCommandAsksForTopicOneOfZoltHlpEachTime();
     void documentComesFromTheFirstFolderThatHoldsIt();
+    void emptyOrUnreadableCopyGivesWayToTheNext();
     void missingDocumentIsSaidInTheHelpWindowOnly();
 };
 
@@ -66,6 +67,24 @@ void HelpTest::documentComesFromTheFirstFolderThatHoldsIt() {
     QTextBrowser* browser = viewer.findChild<QTextBrowser*>();
     QCOMPARE(browser->source().toLocalFile(), document.fileName());
     QVERIFY(!viewer.ShowTopic(QStringLiteral("ZOLT.hlp"), 2)); // no such topic
+}
+
+void HelpTest::emptyOrUnreadableCopyGivesWayToTheNext() {
+    QTemporaryDir empty;
+    QFile(empty.filePath(QStringLiteral("ZOLT.html"))).open(QIODevice::WriteOnly);
+    QTemporaryDir unreadable;
+    QFile shut(unreadable.filePath(QStringLiteral("ZOLT.html")));
+    QVERIFY(shut.open(QIODevice::WriteOnly));
+    shut.write("<a name=\"context-1\"></a><p>unreadable</p>");
+    shut.close();
+    shut.setPermissions({});
+    const bool asRoot = shut.open(QIODevice::ReadOnly); // root reads it all the same
+
+    HelpViewer viewer({empty.path(), unreadable.path(), QStringLiteral(":/help")});
+    QVERIFY(viewer.ShowTopic(QStringLiteral("ZOLT.hlp"), 1));
+    const QString source = viewer.findChild<QTextBrowser*>()->source().toString();
+    QCOMPARE(source, asRoot ? QUrl::fromLocalFile(shut.fileName()).toString() + "#context-1"
+                            : QStringLiteral("qrc:/help/ZOLT.html#context-1"));
 }
 
 void HelpTest::missingDocumentIsSaidInTheHelpWindowOnly() {

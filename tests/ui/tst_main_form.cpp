@@ -45,6 +45,15 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// The chosen file name as the window shows names.
+QString Chosen(const TForm1& form) {
+    return QFileInfo(form.OpenDialog1->FileName).filePath();
+}
+
+std::filesystem::path PathOf(const QString& name) {
+    return QFileInfo(name).filesystemFilePath();
+}
+
 struct Notice {
     QString text;
     QString caption;
@@ -95,6 +104,30 @@ bool ResizeClientArea(TForm1& form, QSize client) {
     return resized;
 }
 
+// Drags the URLs onto the window and drops them; true when the drag was taken.
+bool Drop(TForm1& form, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &dropped);
+    return enter.isAccepted();
+}
+
+// The bytes that option n alone writes, worked out from the save layout
+// rather than from the option table: characters begin 170 bytes apart at 438,
+// their five two-digit values 6 bytes apart; the money is five digits at 29.
+QByteArray PatchedBy(QByteArray bytes, int number) {
+    if (number == 16) {
+        return bytes.replace(29, 5, "60000");
+    }
+    for (int value = 0; value < 5; ++value) {
+        bytes.replace(438 + 170 * (number - 1) + 6 * value, 2, "99");
+    }
+    return bytes;
+}
+
 } // namespace
 
 class MainFormTest : public QObject {
@@ -113,9 +146,14 @@ private slots:
     void openShowsTheChosenFileAndKeepsItOnCancel();
     void openDialogListsSaveFilesOfAnyLetterCase();
     void startRewritesTheChosenFileWithTheTickedOptions();
+    void eachBoxWritesTheBytesOfItsOption_data();
+    void eachBoxWritesTheBytesOfItsOption();
     void startRefusesWithoutFileOrTick();
     void finishClosesOnlyOnYes();
     void droppedFileIsChosenAsThroughTheDialog();
+    void droppedNameIsKeptByteForByte();
+    void droppedNameThatNoFileCanHaveIsRefused();
+    void statusPanelShowsANameWithALineBreakOnOneLine();
 };
 
 void MainFormTest::componentsAreThoseOfTheLayout_data() {
@@ -328,7 +366,7 @@ void MainFormTest::openShowsTheChosenFileAndKeepsItOnCancel() {
     QCOMPARE(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
 
     QCOMPARE(AnswerModal<QFileDialog>([&] { open->trigger(); }, cancel), 1);
-    QCOMPARE(form.OpenDialog1->FileName, QString());
+    QCOMPARE(Chosen(form), QString());
     QCOMPARE(panel->text(), QString());
     QCOMPARE(PressStart(form).text, QStringLiteral("ファイル名が指定されてません"));
 
@@ -343,7 +381,7 @@ void MainFormTest::openShowsTheChosenFileAndKeepsItOnCancel() {
                                  QMetaObject::invokeMethod(&dialog, "accept");
                              });
     QCOMPARE(title, QStringLiteral("開く"));
-    QCOMPARE(form.OpenDialog1->FileName, missing);
+    QCOMPARE(Chosen(form), missing);
     QCOMPARE(panel->text(), missing);
 
     QString nameField;
@@ -353,7 +391,7 @@ void MainFormTest::openShowsTheChosenFileAndKeepsItOnCancel() {
                                  dialog.reject();
                              });
     QCOMPARE(nameField, missing);
-    QCOMPARE(form.OpenDialog1->FileName, missing);
+    QCOMPARE(Chosen(form), missing);
     QCOMPARE(panel->text(), missing);
     Find<QCheckBox>(form, "CheckBox16")->setChecked(true);
     QCOMPARE(PressStart(form).text, QStringLiteral("ファイル名が指定されてません"));
@@ -366,7 +404,7 @@ void MainFormTest::openDialogListsSaveFilesOfAnyLetterCase() {
         WriteAll(dir.filePath(QString::fromLatin1(name)), "x");
     }
     TForm1 form;
-    form.OpenDialog1->FileName = dir.filePath(QStringLiteral("A.USG"));
+    form.OpenDialog1->FileName = PathOf(dir.filePath(QStringLiteral("A.USG")));
     QStringList listed;
     QString filter;
     AnswerModal<QFileDialog>(
@@ -392,7 +430,7 @@ void MainFormTest::startRewritesTheChosenFileWithTheTickedOptions() {
     WriteAll(save, before);
 
     TForm1 form;
-    form.OpenDialog1->FileName = save;
+    form.OpenDialog1->FileName = PathOf(save);
     const QList<QCheckBox*> boxes = OptionBoxes(form);
     QTest::mouseClick(boxes[0], Qt::LeftButton);
     QTest::mouseClick(boxes[15], Qt::LeftButton);
@@ -409,7 +447,31 @@ void MainFormTest::startRewritesTheChosenFileWithTheTickedOptions() {
     }
     QCOMPARE(ReadAll(save), expected);
     QVERIFY(boxes[0]->isChecked() && boxes[15]->isChecked());
-    QCOMPARE(form.OpenDialog1->FileName, save);
+    QCOMPARE(Chosen(form), save);
+}
+
+void MainFormTest::eachBoxWritesTheBytesOfItsOption_data() {
+    QTest::addColumn<int>("number");
+    for (int number = 1; number <= 16; ++number) {
+        QTest::addRow("CheckBox%d", number) << number;
+    }
+}
+
+void MainFormTest::eachBoxWritesTheBytesOfItsOption() {
+    QFETCH(int, number);
+    QTemporaryDir dir;
+    const QString save = dir.filePath(QStringLiteral("SAVE.USG"));
+    QByteArray before(3014, 'A');
+    for (int offset = 0; offset < before.size(); ++offset) {
+        before[offset] = char('A' + offset % 26); // any misplaced write shows
+    }
+    WriteAll(save, before);
+
+    TForm1 form;
+    form.OpenDialog1->FileName = PathOf(save);
+    QTest::mouseClick(OptionBoxes(form)[number - 1], Qt::LeftButton);
+    QCOMPARE(PressStart(form).text, QStringLiteral("書き換えが終了しました"));
+    QCOMPARE(ReadAll(save), PatchedBy(before, number));
 }
 
 void MainFormTest::startRefusesWithoutFileOrTick() {
@@ -424,7 +486,7 @@ void MainFormTest::startRefusesWithoutFileOrTick() {
     const QString save = dir.filePath(QStringLiteral("SAVE.USG"));
     const QByteArray before(3014, 'A');
     WriteAll(save, before);
-    form.OpenDialog1->FileName = save;
+    form.OpenDialog1->FileName = PathOf(save);
     Find<QCheckBox>(form, "CheckBox2")->setChecked(false);
     notice = PressStart(form);
     QCOMPARE(notice.text, QStringLiteral("一つもチェックされてません"));
@@ -437,7 +499,7 @@ void MainFormTest::finishClosesOnlyOnYes() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.OpenDialog1->FileName = QStringLiteral("/saves/SAVE.USG");
+    form.OpenDialog1->FileName = "/saves/SAVE.USG";
     Find<QCheckBox>(form, "CheckBox7")->setChecked(true);
     QPushButton* finish = Find<QPushButton>(form, "Button2");
 
@@ -452,7 +514,7 @@ void MainFormTest::finishClosesOnlyOnYes() {
     AnswerBoxes([&] { QTest::mouseClick(finish, Qt::LeftButton); }, answer(QMessageBox::No));
     QVERIFY(form.isVisible());
     QVERIFY(Find<QCheckBox>(form, "CheckBox7")->isChecked());
-    QCOMPARE(form.OpenDialog1->FileName, QStringLiteral("/saves/SAVE.USG"));
+    QCOMPARE(Chosen(form), QStringLiteral("/saves/SAVE.USG"));
 
     AnswerBoxes([&] { QTest::mouseClick(finish, Qt::LeftButton); }, answer(QMessageBox::Yes));
     QVERIFY(!form.isVisible());
@@ -467,26 +529,78 @@ void MainFormTest::droppedFileIsChosenAsThroughTheDialog() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QLabel* panel = Find<QLabel>(form, "StatusPanel1");
 
-    const auto drop = [&](const QList<QUrl>& urls) {
-        QMimeData data;
-        data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(&form, &enter);
-        QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
-                           Qt::NoModifier);
-        QApplication::sendEvent(&form, &dropped);
-        return enter.isAccepted();
-    };
-    QVERIFY(!drop({QUrl::fromLocalFile(save), QUrl::fromLocalFile(dir.path())}));
-    QVERIFY(!drop({QUrl::fromLocalFile(dir.path())}));
-    QVERIFY(!drop({QUrl(QStringLiteral("https://example.org/SAVE.USG"))}));
-    QCOMPARE(form.OpenDialog1->FileName, QString());
+    QVERIFY(!Drop(form, {QUrl::fromLocalFile(save), QUrl::fromLocalFile(dir.path())}));
+    QVERIFY(!Drop(form, {QUrl::fromLocalFile(dir.path())}));
+    QVERIFY(!Drop(form, {QUrl(QStringLiteral("https://example.org/SAVE.USG"))}));
+    QCOMPARE(Chosen(form), QString());
 
-    QVERIFY(drop({QUrl::fromLocalFile(save)}));
-    QCOMPARE(form.OpenDialog1->FileName, save);
+    QVERIFY(Drop(form, {QUrl::fromLocalFile(save)}));
+    QCOMPARE(Chosen(form), save);
     QCOMPARE(panel->text(), save); // in full, cut off by the bar
     QCOMPARE(form.width(), 353);
+}
+
+// A name that is not UTF-8 reaches the rewrite as the bytes that the file
+// system holds, and not as the name that QString would make of it, even when a
+// file of that other name is there too.
+void MainFormTest::droppedNameIsKeptByteForByte() {
+    QTemporaryDir dir;
+    const std::filesystem::path folder = PathOf(dir.path());
+    const std::filesystem::path save = folder / "SAVE\xff.USG";
+    const std::filesystem::path decoy = folder / "SAVE\xef\xbf\xbd.USG"; // U+FFFD in UTF-8
+    const QByteArray before(3014, 'A');
+    for (const auto& name : {save, decoy}) {
+        std::ofstream(name, std::ios::binary) << before.toStdString();
+    }
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QMimeData data;
+    data.setData("text/uri-list",
+                 "file://" + QUrl::fromLocalFile(dir.path()).path(QUrl::FullyEncoded).toLatin1() +
+                     "/SAVE%FF.USG\r\n");
+    QVERIFY(Drop(form, data.urls()));
+    QCOMPARE(form.OpenDialog1->FileName, save);
+    QCOMPARE(Find<QLabel>(form, "StatusPanel1")->text(),
+             dir.filePath(QStringLiteral("SAVE\uFFFD.USG")));
+
+    Find<QCheckBox>(form, "CheckBox16")->setChecked(true);
+    QCOMPARE(PressStart(form).text, QStringLiteral("書き換えが終了しました"));
+    QCOMPARE(ReadAll(QString::fromStdString(decoy.string())), before); // as Qt would name it
+    std::ifstream in(save, std::ios::binary);
+    std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QCOMPARE(after.substr(29, 5), std::string("60000"));
+    std::filesystem::remove(save); // QTemporaryDir cannot name it
+}
+
+void MainFormTest::droppedNameThatNoFileCanHaveIsRefused() {
+    TForm1 form;
+    form.OpenDialog1->FileName = "/saves/KEPT.USG";
+    QMimeData data;
+    data.setData("text/uri-list", "file:///saves/SAVE%00.USG\r\n");
+    Notice notice{};
+    AnswerBoxes([&] { Drop(form, data.urls()); },
+                [&](QMessageBox& box) {
+                    notice = {box.text(), box.windowTitle(), box.icon()};
+                    box.button(QMessageBox::Ok)->click();
+                });
+    QCOMPARE(notice.text, QStringLiteral("このファイル名は使えません"));
+    QCOMPARE(notice.caption, QStringLiteral("ファイルオープンエラー"));
+    QCOMPARE(notice.icon, QMessageBox::Critical);
+    QCOMPARE(Chosen(form), QStringLiteral("/saves/KEPT.USG"));
+}
+
+void MainFormTest::statusPanelShowsANameWithALineBreakOnOneLine() {
+    QTemporaryDir dir;
+    const QString save = dir.filePath(QStringLiteral("<b>ONE\nTWO.USG"));
+    WriteAll(save, QByteArray(3014, 'A'));
+    TForm1 form;
+    QVERIFY(Drop(form, {QUrl::fromLocalFile(save)}));
+    const QLabel* panel = Find<QLabel>(form, "StatusPanel1");
+    QCOMPARE(panel->text(), dir.filePath(QStringLiteral("<b>ONE↵TWO.USG")));
+    QCOMPARE(panel->textFormat(), Qt::PlainText);
+    QCOMPARE(Chosen(form), save);
 }
 
 QObject* CreateTestObject() {
