@@ -43,6 +43,9 @@ public:
     std::FILE* stream() const { return stream_.get(); }
 
 private:
+    // Flushes the stream and asks the system to put its data on disk.
+    bool SyncToDisk();
+
     struct StreamCloser {
         void operator()(std::FILE* stream) const { std::fclose(stream); }
     };

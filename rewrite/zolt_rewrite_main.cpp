@@ -3,11 +3,12 @@
 #include "backup_file.h"
 #include "option_list.h"
 #include "rewrite_save_file.h"
+#include "text_output.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,13 @@ constexpr int ExitDone = 0;
 constexpr int ExitRefused = 1;
 constexpr int ExitUsage = 2;
 
+// Set once any output could not be written.
+bool outputFailed = false;
+
+void Say(std::FILE* stream, std::string_view text) {
+    outputFailed = !zolt::WriteText(stream, text) || outputFailed;
+}
+
 struct Request {
     zolt::RewriteOptions options;
     bool dryRun = false;
@@ -25,7 +33,8 @@ struct Request {
     std::vector<std::filesystem::path> files;
 };
 
-void PrintUsage(std::ostream& out) {
+void PrintUsage() {
+    std::ostringstream out;
     out << "Usage: zolt-rewrite [-o LIST | -a] [-n] [-b] FILE...\n"
            "Rewrite the save block of each save FILE (*.USG) in place: raise the chosen\n"
            "characters to 99 in all five values, or set the money to 60000.\n"
@@ -54,31 +63,32 @@ void PrintUsage(std::ostream& out) {
            "error when it was refused or failed; a refused file is left as it was.\n"
            "\n"
            "Exit status: 0 when every FILE was rewritten, 1 when any was refused or\n"
-           "failed, 2 for a usage error.\n";
+           "failed, or when output could not be written, 2 for a usage error.\n";
+    Say(stdout, out.str());
 }
 
 int UsageError(std::string_view message) {
-    std::cerr << "zolt-rewrite: " << message << "\nTry 'zolt-rewrite --help'.\n";
+    Say(stderr, "zolt-rewrite: " + std::string(message) + "\nTry 'zolt-rewrite --help'.\n");
     return ExitUsage;
 }
 
 // Nothing when the arguments ask for help or version, or are wrong; then
 // `exitStatus` says how to end.
-std::optional<Request> ParseArguments(int argc, char** argv, int& exitStatus) {
+std::optional<Request> ParseArguments(const std::vector<std::string>& arguments, int& exitStatus) {
     Request request;
     bool filesOnly = false;
-    for (int index = 1; index < argc; ++index) {
-        const std::string_view argument = argv[index];
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
         if (filesOnly || argument == "-" || !argument.starts_with('-')) {
-            request.files.emplace_back(argv[index]);
+            request.files.push_back(zolt::PathFromArgument(argument));
         } else if (argument == "--") {
             filesOnly = true;
         } else if (argument == "-h" || argument == "--help") {
-            PrintUsage(std::cout);
+            PrintUsage();
             exitStatus = ExitDone;
             return std::nullopt;
         } else if (argument == "--version") {
-            std::cout << "zolt-rewrite " ZOLT_VERSION "\n";
+            Say(stdout, "zolt-rewrite " ZOLT_VERSION "\n");
             exitStatus = ExitDone;
             return std::nullopt;
         } else if (argument == "-a" || argument == "--all") {
@@ -92,8 +102,8 @@ std::optional<Request> ParseArguments(int argc, char** argv, int& exitStatus) {
             std::string_view list;
             if (argument.starts_with("--options=")) {
                 list = argument.substr(std::string_view("--options=").size());
-            } else if (index + 1 < argc) {
-                list = argv[++index];
+            } else if (index + 1 < arguments.size()) {
+                list = arguments[++index];
             } else {
                 exitStatus = UsageError("option list missing after " + std::string(argument));
                 return std::nullopt;
@@ -119,12 +129,12 @@ std::optional<Request> ParseArguments(int argc, char** argv, int& exitStatus) {
 
 // Each line goes out whole and at once, so that a batch cut short by a signal
 // has reported exactly the files it finished.
-void PrintLine(std::ostream& out, const std::filesystem::path& file, std::string_view text) {
-    out << (file.string() + ": ").append(text) << '\n' << std::flush;
+void PrintLine(std::FILE* stream, const std::filesystem::path& file, std::string_view text) {
+    Say(stream, zolt::TextOfPath(file) + ": " + std::string(text) + "\n");
 }
 
 bool Refuse(const std::filesystem::path& file, std::string_view text) {
-    PrintLine(std::cerr, file, text);
+    PrintLine(stderr, file, text);
     return false;
 }
 
@@ -137,10 +147,10 @@ bool Preview(const std::filesystem::path& file, const zolt::RewriteOptions& opti
         char line[64];
         std::snprintf(line, sizeof line, "%zu: 0x%02x -> 0x%02x", change.offset, change.before,
                       change.after);
-        PrintLine(std::cout, file, line);
+        PrintLine(stdout, file, line);
     }
     if (preview.changes.empty()) {
-        PrintLine(std::cout, file, "no change");
+        PrintLine(stdout, file, "no change");
     }
     return true;
 }
@@ -159,28 +169,23 @@ bool Rewrite(const std::filesystem::path& file, const Request& request) {
     if (notice != zolt::Notices::Done) {
         return Refuse(file, notice.text);
     }
-    PrintLine(std::cout, file, notice.text);
+    PrintLine(stdout, file, notice.text);
     return true;
 }
 
 // Output that could not be written is a failure, as it is for the core
 // utilities: a usage error stays one, anything else ends with ExitRefused.
 int Finish(int exitStatus) {
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "zolt-rewrite: write error on standard output\n";
-    }
-    if ((!std::cout || !std::cerr) && exitStatus == ExitDone) {
-        return ExitRefused;
+    if (outputFailed) {
+        zolt::WriteText(stderr, "zolt-rewrite: write error\n");
+        return exitStatus == ExitDone ? ExitRefused : exitStatus;
     }
     return exitStatus;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(const std::vector<std::string>& arguments) {
     int exitStatus = ExitDone;
-    const std::optional<Request> request = ParseArguments(argc, argv, exitStatus);
+    const std::optional<Request> request = ParseArguments(arguments, exitStatus);
     if (!request) {
         return Finish(exitStatus);
     }
@@ -192,3 +197,17 @@ int main(int argc, char** argv) {
     }
     return Finish(allDone ? ExitDone : ExitRefused);
 }
+
+} // namespace
+
+// Arguments arrive as UTF-8 on every platform: on Windows from the UTF-16
+// command line, so that Japanese names survive whatever the code page.
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+    return Run(zolt::Utf8Arguments(argc, argv));
+}
+#else
+int main(int argc, char** argv) {
+    return Run({argv + 1, argv + argc});
+}
+#endif

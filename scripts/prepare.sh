@@ -15,18 +15,8 @@ packages=(
     help2man dpkg-dev file desktop-file-utils appstream
 )
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -ne 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    echo "Installing ${missing[*]}" >&2
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+. "$root/scripts/install-packages.sh"
+install_packages "${packages[@]}"
 
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

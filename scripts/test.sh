@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: the Linux build, its
+# Debian package, then the Windows build under Wine.
 . "$(dirname "$0")/prepare.sh"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)"
 bash "$root/tests/package/installed_package_test.sh" "$build"
+bash "$root/scripts/test-windows.sh"

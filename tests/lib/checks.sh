@@ -31,10 +31,12 @@ make_save() { head -c "$2" /dev/zero | tr '\0' 'A' >"$1"; }
 # bytes_at FILE OFFSET COUNT
 bytes_at() { dd if="$1" bs=1 skip="$2" count="$3" status=none; }
 
-# run ARGS...: the status, standard output and error land in $work.
+# run ARGS...: the status, standard output and error land in $work, with line
+# ends as Linux writes them.
 run() {
     "$@" >"$work/out" 2>"$work/err"
     echo $? >"$work/status"
+    sed -i 's/\r$//' "$work/out" "$work/err"
 }
 
 status_is() { [ "$(cat "$work/status")" = "$1" ]; }

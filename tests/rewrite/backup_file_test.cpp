@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 namespace zolt {
 namespace {
 
@@ -51,6 +49,9 @@ TEST(BackUpFile, CopiesToTheFirstFreeNameAndReplacesNothing) {
 }
 
 TEST(BackUpFile, KeepsThePermissionBitsOfTheSave) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no permission bits";
+#endif
     TempDir dir;
     for (const auto mode : {0600, 0640, 0664}) {
         const auto save = dir / ("SAVE" + std::to_string(mode) + ".USG");
@@ -64,6 +65,9 @@ TEST(BackUpFile, KeepsThePermissionBitsOfTheSave) {
 }
 
 TEST(BackUpFile, FailsWithoutLeavingAnythingWhenTheFolderIsGone) {
+#ifdef _WIN32
+    GTEST_SKIP() << "an open file's folder cannot be removed on Windows";
+#endif
     TempDir dir;
     const auto folder = dir / "saves";
     std::filesystem::create_directory(folder);

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The command-line driver as a player scripts it: arguments, outputs, exit
 # status, and the files it leaves.
+#
+#   driver_test.sh [EMULATOR] DRIVER
 set -u
-rewrite=$1
+driver=("$@")
 . "$(dirname "$0")/../lib/checks.sh"
+windows=false
+case "${driver[*]}" in *.exe) windows=true ;; esac
 
 done_text="書き換えが終了しました"
 save="$work/SAVE.USG"
@@ -12,24 +16,24 @@ cp "$save" "$work/original"
 unchanged() { cmp -s "$save" "$work/original"; }
 
 for arguments in "-x $save" "-o 0 $save" "-o 17 $save" "-o 1,,2 $save" "-a" "-o"; do
-    run "$rewrite" $arguments
+    run "${driver[@]}" $arguments
     check "usage error for '$arguments'" status_is 2
     check "usage error for '$arguments' writes nothing" unchanged
     check "usage error for '$arguments' prints nothing on stdout" out_empty
 done
 
-run "$rewrite" --help
+run "${driver[@]}" --help
 check "--help succeeds" status_is 0
 check "--help prints usage" grep -q '^Usage: zolt-rewrite' "$work/out"
-run "$rewrite" --version
+run "${driver[@]}" --version
 check "--version prints the version" grep -qE '^zolt-rewrite [0-9]+\.[0-9]+\.[0-9]+$' "$work/out"
 
-run "$rewrite" "$save"
+run "${driver[@]}" "$save"
 check "no option: exit 1" status_is 1
 check "no option: its notice" err_is "$save: 一つもチェックされてません"
 check "no option: file unchanged" unchanged
 
-run "$rewrite" -n -o 16,1 "$save"
+run "${driver[@]}" -n -o 16,1 "$save"
 check "dry run succeeds" status_is 0
 check "dry run lists the money digits first, then the first character" \
     [ "$(head -n 6 "$work/out" | tr '\n' '|')" = \
@@ -37,9 +41,9 @@ check "dry run lists the money digits first, then the first character" \
 check "dry run lists 15 bytes" [ "$(wc -l <"$work/out")" -eq 15 ]
 check "dry run writes nothing" unchanged
 
-second="$work/セーブ 2.USG"
+second="$work/セーブ 2.USG" # a Japanese name with a space
 make_save "$second" 5000
-run "$rewrite" --options=16 "$save" "$work/MISSING.USG" "$second"
+run "${driver[@]}" --options=16 "$save" "$work/MISSING.USG" "$second"
 check "one missing file among three: exit 1" status_is 1
 check "rewritten files are reported on stdout, in order" \
     out_is "$save: $done_text
@@ -48,16 +52,27 @@ check "the missing file is reported on stderr" err_is "$work/MISSING.USG: ファ
 check "money written" [ "$(bytes_at "$save" 29 5)" = 60000 ]
 check "money written in the second file" [ "$(bytes_at "$second" 29 5)" = 60000 ]
 check "the second file keeps its length" [ "$(stat -c %s "$second")" -eq 5000 ]
+cp "$second" "$work/second-before"
+run "${driver[@]}" -b -o 1 "$second"
+check "the Japanese name is printed as UTF-8" out_is "$second: $done_text"
+check "the Japanese name's backup is made" cmp -s "$second.bak" "$work/second-before"
+check "the Japanese name's file is rewritten" [ "$(bytes_at "$second" 438 2)" = 99 ]
 
 cp "$save" "$work/before-backup"
-run "$rewrite" -b -o 1-15 "$save"
+run "${driver[@]}" -b -o 1-15 "$save"
 check "backup and rewrite succeed" status_is 0
 check "the backup holds the file as it was" cmp -s "$save.bak" "$work/before-backup"
 check "the file is rewritten" [ "$(bytes_at "$save" 2842 2)" = 99 ]
 cp "$save" "$work/before-second-backup"
-run "$rewrite" --backup -a "$save"
+run "${driver[@]}" --backup -a "$save"
 check "a second backup takes the next free name" cmp -s "$save.bak.1" "$work/before-second-backup"
 check "the first backup is kept" cmp -s "$save.bak" "$work/before-backup"
+
+if $windows; then
+    echo "# the permission and full-disk cases need a Linux user and /dev/full"
+    finish
+    exit 0
+fi
 
 # Root ignores file modes, so the permission cases run as an unprivileged user.
 as_user() { "$@"; }
@@ -71,7 +86,7 @@ locked="$work/LOCKED.USG"
 make_save "$locked" 3014
 chmod 444 "$locked"
 for flags in "-a" "-b -a" "-b -a" "-n -a"; do
-    run as_user "$rewrite" $flags "$locked"
+    run as_user "${driver[@]}" $flags "$locked"
     check "read-only file, $flags: exit 1" status_is 1
     check "read-only file, $flags: cannot be opened" err_is "$locked: ファイルを開けませんでした"
     check "read-only file, $flags: unchanged" [ "$(tr -d A <"$locked" | wc -c)" -eq 0 ]
@@ -79,7 +94,7 @@ for flags in "-a" "-b -a" "-b -a" "-n -a"; do
 done
 short="$work/SHORT.USG"
 make_save "$short" 3000
-run "$rewrite" -b -a "$short"
+run "${driver[@]}" -b -a "$short"
 check "short file with -b: its notice" err_is "$short: ファイルが小さすぎます（3014バイト未満）"
 check "short file with -b: no backup" sh -c "! ls '$short'.bak* 2>/dev/null"
 
@@ -88,21 +103,21 @@ shut="$work/shut/SAVE.USG"
 make_save "$shut" 3014
 chmod 666 "$shut"
 chmod 555 "$work/shut"
-run as_user "$rewrite" -b -a "$shut"
+run as_user "${driver[@]}" -b -a "$shut"
 check "backup impossible: exit 1" status_is 1
 check "backup impossible: its notice" err_is "$shut: バックアップを作成できませんでした"
 check "backup impossible: file not rewritten" [ "$(tr -d A <"$shut" | wc -c)" -eq 0 ]
 
 # Output that cannot be written is a failure, and a usage error stays one.
 make_save "$save" 3014
-"$rewrite" -n -a "$save" >/dev/full 2>"$work/err"
+"${driver[@]}" -n -a "$save" >/dev/full 2>"$work/err"
 check "dry run to a full disk: exit 1" [ $? -eq 1 ]
 check "dry run to a full disk: says so" err_has "write error"
-"$rewrite" --help >/dev/full 2>/dev/null
+"${driver[@]}" --help >/dev/full 2>/dev/null
 check "--help to a full disk: exit 1" [ $? -eq 1 ]
-"$rewrite" -x 2>/dev/full
+"${driver[@]}" -x 2>/dev/full
 check "usage error to a full disk: exit 2" [ $? -eq 2 ]
-"$rewrite" -a "$work/MISSING.USG" 2>/dev/full
+"${driver[@]}" -a "$work/MISSING.USG" 2>/dev/full
 check "refusal to a full disk: exit 1" [ $? -eq 1 ]
 
 finish

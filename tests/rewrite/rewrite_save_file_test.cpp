@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <ostream>
+#endif
 
 namespace zolt {
 namespace {
@@ -24,6 +28,10 @@ RewriteOptions Only(std::size_t number) {
     RewriteOptions options;
     options.set(number - 1);
     return options;
+}
+
+std::string Utf8(std::u8string_view text) {
+    return std::string(text.begin(), text.end());
 }
 
 // The file as a rewrite with these options must leave it.
@@ -86,16 +94,30 @@ TEST_F(RewriteSaveFileTest, NothingOfOneFileReachesTheNext) {
     EXPECT_EQ(ReadBytes(second), Patched(secondBefore, Only(6)));
 }
 
-TEST_F(RewriteSaveFileTest, TakesNamesWithJapaneseCharactersSpacesAndLinks) {
-    const auto save = dir / "セーブ データ 1.USG";
+TEST_F(RewriteSaveFileTest, TakesNamesWithJapaneseCharactersAndSpaces) {
+    const auto save = dir.path() / std::filesystem::path(u8"セーブ データ 1.USG");
+    const Bytes before = PatternBytes(SaveBlockSize);
+    WriteBytes(save, before);
+    // The name on disk is the one meant, not one garbled on the way.
+    const auto listed = std::filesystem::directory_iterator(dir.path())->path().filename();
+    EXPECT_EQ(Utf8(listed.u8string()), Utf8(u8"セーブ データ 1.USG"));
+
+    EXPECT_EQ(RewriteSaveFile(save, Only(3)), Notices::Done);
+    EXPECT_EQ(ReadBytes(save), Patched(before, Only(3)));
+}
+
+TEST_F(RewriteSaveFileTest, FollowsSymbolicLinks) {
+#ifdef _WIN32
+    GTEST_SKIP() << "links need rights that a Windows user may not have";
+#endif
+    const auto save = dir / "SAVE.USG";
     const Bytes before = PatternBytes(SaveBlockSize);
     WriteBytes(save, before);
     const auto link = dir / "link.USG";
     std::filesystem::create_symlink(save, link);
 
-    EXPECT_EQ(RewriteSaveFile(save, Only(3)), Notices::Done);
     EXPECT_EQ(RewriteSaveFile(link, Only(16)), Notices::Done);
-    EXPECT_EQ(ReadBytes(save), Patched(before, Only(3) | Only(16)));
+    EXPECT_EQ(ReadBytes(save), Patched(before, Only(16)));
 }
 
 struct Refusal {
@@ -139,9 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RewriteSaveFileTest, RefusesWhatIsNoFileBeforeLookingAtTheOptions) {
+#ifdef _WIN32
+    const std::filesystem::path device = "NUL";
+    const std::filesystem::path fifo = "CON";
+#else
+    const std::filesystem::path device = "/dev/zero";
     const auto fifo = dir / "FIFO.USG";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const std::filesystem::path names[] = {"", dir / "MISSING.USG", dir.path(), fifo, "/dev/zero"};
+#endif
+    const std::filesystem::path names[] = {"", dir / "MISSING.USG", dir.path(), fifo, device};
     for (const auto& name : names) {
         EXPECT_EQ(RewriteSaveFile(name, Only(16)), Notices::NoFile) << name;
         EXPECT_EQ(RewriteSaveFile(name, {}), Notices::NoFile) << name;
@@ -170,17 +198,51 @@ TEST_F(RewriteSaveFileTest, AHookSeesTheBlockAsReadAndItsRefusalWritesNothing) {
 
 // Another rewrite holds the file: this one waits a few seconds, then gives up
 // and leaves the file alone.
+// Holds a lock on the file as another rewrite would, while it lives.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& file) {
+#ifdef _WIN32
+        handle_ = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+        OVERLAPPED start{};
+        locked_ = LockFileEx(handle_, 0, 0, DWORD(SaveBlockSize), 0, &start);
+#else
+        descriptor_ = ::open(file.c_str(), O_RDONLY);
+        locked_ = flock(descriptor_, LOCK_SH) == 0;
+#endif
+    }
+    ~LockHolder() {
+#ifdef _WIN32
+        CloseHandle(handle_);
+#else
+        ::close(descriptor_);
+#endif
+    }
+    bool locked() const {
+        return locked_;
+    }
+
+private:
+#ifdef _WIN32
+    HANDLE handle_;
+#else
+    int descriptor_;
+#endif
+    bool locked_;
+};
+
 TEST_F(RewriteSaveFileTest, RefusesAFileThatStaysLockedByAnotherRewrite) {
     const auto save = dir / "SAVE.USG";
     const Bytes before = PatternBytes(SaveBlockSize);
     WriteBytes(save, before);
-    const int holder = ::open(save.c_str(), O_RDONLY);
-    ASSERT_EQ(flock(holder, LOCK_SH), 0);
-
-    EXPECT_EQ(RewriteSaveFile(save, Only(1)), Notices::Busy);
-    EXPECT_EQ(PreviewSaveFile(save, Only(1)).refusal, Notices::Busy);
+    {
+        const LockHolder holder(save);
+        ASSERT_TRUE(holder.locked());
+        EXPECT_EQ(RewriteSaveFile(save, Only(1)), Notices::Busy);
+        EXPECT_EQ(PreviewSaveFile(save, Only(1)).refusal, Notices::Busy);
+    }
     EXPECT_EQ(ReadBytes(save), before);
-    ::close(holder);
     EXPECT_EQ(RewriteSaveFile(save, Only(1)), Notices::Done);
 }
 

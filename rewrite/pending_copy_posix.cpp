@@ -1,0 +1,97 @@
+#include "pending_copy.h"
+
+#include <cerrno>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zolt {
+namespace {
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+bool WriteAll(int descriptor, const char* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t written = ::write(descriptor, bytes, count);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes += written;
+        count -= std::size_t(written);
+    }
+    return true;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
+}
+
+} // namespace
+
+// Unnamed (O_TMPFILE) where the file system allows, so that an interrupted
+// copy leaves nothing; else under a hidden name of its own.
+PendingCopy::PendingCopy(const std::filesystem::path& file, std::FILE* source) {
+    const std::filesystem::path folder = FolderOf(file);
+    struct stat status;
+    if (fstat(fileno(source), &status) != 0) {
+        return;
+    }
+    descriptor_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+        std::string pattern = (folder / ("." + file.filename().string() + ".bak-XXXXXX")).string();
+        descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
+        if (descriptor_ >= 0) {
+            temporaryName_ = pattern;
+        }
+    }
+    complete_ = descriptor_ >= 0 && ::fchmod(descriptor_, status.st_mode & 0777) == 0 &&
+                CopyFromStart(source,
+                              [this](const char* bytes, std::size_t count) {
+                                  return WriteAll(descriptor_, bytes, count);
+                              }) &&
+                ::fsync(descriptor_) == 0;
+}
+
+PendingCopy::~PendingCopy() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+    if (!temporaryName_.empty()) {
+        ::unlink(temporaryName_.c_str());
+    }
+}
+
+PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name) {
+    // Neither a link nor a rename with RENAME_NOREPLACE replaces a file.
+    const bool published =
+        temporaryName_.empty()
+            ? ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(descriptor_)).c_str(), AT_FDCWD,
+                       name.c_str(), AT_SYMLINK_FOLLOW) == 0
+            : ::renameat2(AT_FDCWD, temporaryName_.c_str(), AT_FDCWD, name.c_str(),
+                          RENAME_NOREPLACE) == 0;
+    if (!published) {
+        return errno == EEXIST ? Outcome::NameTaken : Outcome::Failed;
+    }
+    temporaryName_.clear();
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    if (::close(descriptor) != 0 || !SyncFolder(FolderOf(name))) {
+        ::unlink(name.c_str());
+        return Outcome::Failed;
+    }
+    return Outcome::Published;
+}
+
+} // namespace zolt

@@ -1,0 +1,58 @@
+#include "pending_copy.h"
+
+#include <cerrno>
+#include <string>
+
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+namespace zolt {
+
+// Under a temporary name of its own beside the file, made with an exclusive
+// create, since the C library's fopen ignores "x".
+PendingCopy::PendingCopy(const std::filesystem::path& file, std::FILE* source) {
+    for (unsigned attempt = 0; descriptor_ < 0; ++attempt) {
+        std::filesystem::path candidate = file;
+        candidate += L".bak-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                     std::to_wstring(attempt) + L".tmp";
+        descriptor_ = _wopen(candidate.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
+                             _S_IREAD | _S_IWRITE);
+        if (descriptor_ >= 0) {
+            temporaryName_ = candidate;
+        } else if (errno != EEXIST) {
+            return;
+        }
+    }
+    complete_ = CopyFromStart(source,
+                              [this](const char* bytes, std::size_t count) {
+                                  return _write(descriptor_, bytes, unsigned(count)) == int(count);
+                              }) &&
+                _commit(descriptor_) == 0;
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    complete_ = _close(descriptor) == 0 && complete_;
+}
+
+PendingCopy::~PendingCopy() {
+    if (descriptor_ >= 0) {
+        _close(descriptor_);
+    }
+    if (!temporaryName_.empty()) {
+        _wunlink(temporaryName_.c_str());
+    }
+}
+
+PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name) {
+    // Without MOVEFILE_REPLACE_EXISTING the move never replaces a file.
+    if (!MoveFileExW(temporaryName_.c_str(), name.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? Outcome::NameTaken
+                                                                           : Outcome::Failed;
+    }
+    temporaryName_.clear();
+    return Outcome::Published;
+}
+
+} // namespace zolt

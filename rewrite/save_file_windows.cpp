@@ -1,0 +1,81 @@
+#include "save_file.h"
+
+#include <system_error>
+#include <thread>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+namespace zolt {
+namespace {
+
+// Locks the save block by polling, so that the wait has an end. Windows locks
+// are mandatory: another program cannot read the block meanwhile either.
+bool LockWithin(HANDLE file, SaveAccess access) {
+    const DWORD flags =
+        LOCKFILE_FAIL_IMMEDIATELY | (access == SaveAccess::Update ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    const auto deadline = std::chrono::steady_clock::now() + SaveFile::LockWait;
+    for (;;) {
+        OVERLAPPED start{};
+        if (LockFileEx(file, flags, 0, DWORD(SaveBlockSize), 0, &start)) {
+            return true;
+        }
+        if (GetLastError() != ERROR_LOCK_VIOLATION) {
+            return true; // no locks on this file system: used unlocked
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+bool IsRegularFile(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION information;
+    return GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &information) &&
+           !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+} // namespace
+
+std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAccess access) {
+    const bool update = access == SaveAccess::Update;
+    const HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | (update ? GENERIC_WRITE : 0),
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        // What is no regular file is "no file", whatever made the open fail.
+        std::error_code ignored;
+        return std::filesystem::is_regular_file(name, ignored) ? Notices::OpenFailed
+                                                               : Notices::NoFile;
+    }
+    if (!IsRegularFile(file)) {
+        CloseHandle(file);
+        return Notices::NoFile;
+    }
+    if (!LockWithin(file, access)) {
+        CloseHandle(file);
+        return Notices::Busy;
+    }
+    const int descriptor =
+        _open_osfhandle(reinterpret_cast<intptr_t>(file), (update ? 0 : _O_RDONLY) | _O_BINARY);
+    if (descriptor < 0) {
+        CloseHandle(file);
+        return Notices::OpenFailed;
+    }
+    stream_.reset(_fdopen(descriptor, update ? "rb+" : "rb"));
+    if (!stream_) {
+        _close(descriptor);
+        return Notices::OpenFailed;
+    }
+    // Unbuffered, the stream reads and writes the block and not a byte more.
+    std::setvbuf(stream(), nullptr, _IONBF, 0);
+    return std::nullopt;
+}
+
+bool SaveFile::SyncToDisk() {
+    return std::fflush(stream()) == 0 && _commit(_fileno(stream())) == 0;
+}
+
+} // namespace zolt

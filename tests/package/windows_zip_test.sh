@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The Windows zip as a player gets it: the driver, the read-me and the
+# licence, and the driver from it rewriting a save with a Japanese name under
+# Wine.
+#
+#   tests/package/windows_zip_test.sh ZIP
+set -u
+zip=$1
+. "$(dirname "$0")/../lib/checks.sh"
+
+unzip -q "$zip" -d "$work/unpacked"
+folder="$work/unpacked/$(basename "$zip" .zip)"
+for file in zolt-rewrite.exe README.txt LICENSE.txt; do
+    check "the zip holds $file" [ -s "$folder/$file" ]
+done
+check "README.txt starts with a byte order mark" [ "$(head -c 3 "$folder/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ]
+crlf_only() { [ "$(grep -c $'\r$' "$1")" -eq "$(wc -l <"$1")" ]; }
+check "README.txt has CRLF line ends only" crlf_only "$folder/README.txt"
+check "README.txt is in Japanese and English" \
+    sh -c "grep -q 'セーブデータ' '$folder/README.txt' && grep -q 'rewrites a save file' '$folder/README.txt'"
+check "the driver needs no MinGW DLLs" \
+    sh -c "! objdump -p '$folder/zolt-rewrite.exe' | grep -i 'DLL Name' | grep -qiv -e kernel32 -e msvcrt -e api-ms-win"
+
+save="$work/セーブ 01.USG"
+make_save "$save" 3014
+cp "$save" "$work/original"
+run wine "$folder/zolt-rewrite.exe" -b -o 16 "$save"
+check "the driver from the zip rewrites the save" [ "$(bytes_at "$save" 29 5)" = 60000 ]
+check "... makes its backup" cmp -s "$save.bak" "$work/original"
+check "... and names it in UTF-8" out_is "$save: 書き換えが終了しました"
+
+finish
