@@ -4,6 +4,7 @@
 #include "japanese_text.h"
 #include "message_box.h"
 #include "notice.h"
+#include "window_texts.h"
 
 #include <QIcon>
 
@@ -34,7 +35,8 @@ void TApplication::ShowErrorBox(const std::exception& error) {
 }
 
 void TApplication::ShowUnknownErrorBox() {
-    ShowErrorText(QStringLiteral("原因不明のエラーが発生しました"));
+    const std::string_view text = zolt::WindowTexts::UnknownError;
+    ShowErrorText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void TApplication::ShowErrorText(const QString& message) {

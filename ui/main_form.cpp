@@ -5,6 +5,7 @@
 #include "notice.h"
 #include "open_dialog.h"
 #include "rewrite_save_file.h"
+#include "window_texts.h"
 
 #include "ui_main_form.h"
 
@@ -16,10 +17,6 @@
 #include <optional>
 
 TForm1* Form1 = nullptr;
-
-const zolt::Notice TForm1::UnusableName{"このファイル名は使えません", "ファイルオープンエラー",
-                                        zolt::MessageBoxFlags::Ok |
-                                            zolt::MessageBoxFlags::IconError};
 
 namespace {
 
@@ -63,7 +60,8 @@ QString ShownName(const std::filesystem::path& name) {
 } // namespace
 
 TForm1::TForm1()
-    : OpenDialog1(new TOpenDialog(this, QStringLiteral("セーブデータ(*.usg) (*.USG)"))),
+    : OpenDialog1(new TOpenDialog(this, FromUtf8(zolt::WindowTexts::OpenFilterName) + " (" +
+                                            FromUtf8(zolt::WindowTexts::OpenFilterPattern) + ")")),
       ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
     // Designer cannot place widgets in a status bar.
@@ -99,8 +97,8 @@ void TForm1::OpenO1Click() {
 
 void TForm1::K1Click() {
     TApplication* application = TApplication::Instance();
-    application->SetHelpFile(QStringLiteral("ZOLT.hlp"));
-    application->ShowHelpContext(1);
+    application->SetHelpFile(FromUtf8(zolt::WindowTexts::HelpFile));
+    application->ShowHelpContext(zolt::WindowTexts::HelpContext);
 }
 
 void TForm1::Button1Click() {
@@ -119,8 +117,8 @@ void TForm1::ShowNotice(const zolt::Notice& notice) {
 
 void TForm1::Button2Click() {
     using namespace zolt::MessageBoxFlags;
-    if (TApplication::Instance()->ShowMessageBox(QStringLiteral("作業を終了しますか？"),
-                                                 QStringLiteral("終了"),
+    if (TApplication::Instance()->ShowMessageBox(FromUtf8(zolt::WindowTexts::FinishQuestion),
+                                                 FromUtf8(zolt::WindowTexts::FinishQuestionCaption),
                                                  IconQuestion | YesNo) == MessageBoxResult::Yes) {
         close();
     }
@@ -140,7 +138,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     const std::optional<std::filesystem::path> name = FileSystemName(*url);
     if (!name) {
-        ShowNotice(UnusableName);
+        ShowNotice(zolt::WindowTexts::UnusableName);
         return;
     }
     OpenDialog1->FileName = *name;

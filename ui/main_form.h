@@ -27,10 +27,6 @@ public:
 
     TOpenDialog* OpenDialog1;
 
-    // Said when a dropped file's name cannot be carried to the file system
-    // as it is.
-    static const zolt::Notice UnusableName;
-
 public slots: // wired in main_form.ui
     void OpenO1Click();
     void K1Click();

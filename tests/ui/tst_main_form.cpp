@@ -4,6 +4,7 @@
 #include "open_dialog.h"
 #include "patch_table.h"
 #include "test_main.h"
+#include "window_texts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -137,6 +138,7 @@ private slots:
     void componentsAreThoseOfTheLayout_data();
     void componentsAreThoseOfTheLayout();
     void checkBoxesShowTheOptionTable();
+    void windowDescriptionShowsTheSharedTexts();
     void windowHasItsStoredPlaceSizeAndBars();
     void tabFollowsTheStoredOrder();
     void shortcutsWorkFromAnyComponent();
@@ -225,6 +227,34 @@ void MainFormTest::checkBoxesShowTheOptionTable() {
         QVERIFY(!boxes[index]->isTristate());
         QVERIFY(!boxes[index]->isChecked());
     }
+}
+
+// The window description keeps its own copy of the texts; it must match the
+// one that the other front end takes them from.
+void MainFormTest::windowDescriptionShowsTheSharedTexts() {
+    namespace texts = zolt::WindowTexts;
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    };
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), text(texts::Title));
+    const std::pair<const char*, std::string_view> labels[] = {
+        {"Label1", texts::GameTitle},     {"Label2", texts::ToolTitle},
+        {"Label3", texts::Version},       {"Label4", texts::CopyFirst},
+        {"Label5", texts::ScenariosOnly}, {"StatusPanel0", texts::ChosenFileLabel}};
+    for (const auto& [name, expected] : labels) {
+        QCOMPARE(Find<QLabel>(form, name)->text(), text(expected));
+    }
+    QCOMPARE(Find<QPushButton>(form, "Button1")->text(), text(texts::StartCaption));
+    QCOMPARE(Find<QPushButton>(form, "Button1")->toolTip(), text(texts::StartHint));
+    QCOMPARE(Find<QPushButton>(form, "Button2")->text(), text(texts::FinishCaption));
+    QCOMPARE(Find<QPushButton>(form, "Button2")->toolTip(), text(texts::FinishHint));
+    QCOMPARE(Find<QStatusBar>(form, "StatusBar1")->toolTip(), text(texts::StatusHint));
+    QCOMPARE(form.findChild<QAction*>("OpenO1")->text(), text(texts::OpenItem));
+    QCOMPARE(form.findChild<QAction*>("K1")->text(), text(texts::HelpItem));
+    const QList<QAction*> menus = form.menuBar()->actions();
+    QCOMPARE(menus.value(0)->text(), text(texts::FileMenu));
+    QCOMPARE(menus.value(1)->text(), text(texts::HelpMenu));
 }
 
 void MainFormTest::windowHasItsStoredPlaceSizeAndBars() {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "notice.h"
+
+#include <string_view>
+
+// The texts of the main window that every front end shows alike, beside the
+// option captions and hints of PatchTable and the notices of the rewrite.
+namespace zolt::WindowTexts {
+
+inline constexpr std::string_view Title = "KORVENHAL-三つの指輪-";
+inline constexpr std::string_view GameTitle = "ＫＯＲＶＥＮＨＡＬ　～三つの指輪～"; // Label1
+inline constexpr std::string_view ToolTitle = "改造プログラム";                     // Label2
+inline constexpr std::string_view Version = "Ver 1.00";                             // Label3
+inline constexpr std::string_view CopyFirst =
+    "書き換える前にセーブデータをコピーしておいてください"; // Label4
+inline constexpr std::string_view ScenariosOnly =
+    "（このプログラムはシナリオ１５～２５専用です）"; // Label5
+
+inline constexpr std::string_view StartCaption = "書き換え開始"; // Button1
+inline constexpr std::string_view StartHint = "書き換えを開始します";
+inline constexpr std::string_view FinishCaption = "書き換え終了"; // Button2
+inline constexpr std::string_view FinishHint = "書き換えを終了します";
+
+inline constexpr std::string_view ChosenFileLabel = "指定ファイル"; // status panel 0
+inline constexpr std::string_view StatusHint = "選択したファイル名が表示されます";
+
+inline constexpr std::string_view FileMenu = "File(&F)";
+inline constexpr std::string_view OpenItem = "Open(&O)";
+inline constexpr std::string_view HelpMenu = "Help(&H)";
+inline constexpr std::string_view HelpItem = "ヘルプ";
+
+inline constexpr std::string_view OpenFilterName = "セーブデータ(*.usg)";
+inline constexpr std::string_view OpenFilterPattern = "*.USG";
+
+// Asked by the finish button, with MessageBoxFlags::IconQuestion | YesNo.
+inline constexpr std::string_view FinishQuestion = "作業を終了しますか？";
+inline constexpr std::string_view FinishQuestionCaption = "終了";
+
+// What help shows: a topic of the help file, served from its HTML document
+// (ZOLT.html, anchor "context-1").
+inline constexpr std::string_view HelpFile = "ZOLT.hlp";
+inline constexpr int HelpContext = 1;
+
+// Shown for an exception that carries no message of its own.
+inline constexpr std::string_view UnknownError = "原因不明のエラーが発生しました";
+
+// Said when a dropped file's name cannot be carried to the file system.
+inline constexpr Notice UnusableName{"このファイル名は使えません", "ファイルオープンエラー",
+                                     MessageBoxFlags::Ok | MessageBoxFlags::IconError};
+
+} // namespace zolt::WindowTexts
