@@ -18,8 +18,6 @@ std::string TextOfPath(const std::filesystem::path& path) {
 
 #ifdef _WIN32
 
-namespace {
-
 std::wstring Utf16(std::string_view text) {
     std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0),
                       L'\0');
@@ -35,8 +33,6 @@ std::string Utf8(std::wstring_view text) {
                         int(narrow.size()), nullptr, nullptr);
     return narrow;
 }
-
-} // namespace
 
 std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv) {
     std::vector<std::string> arguments;

@@ -24,6 +24,10 @@ bool WriteText(std::FILE* stream, std::string_view text);
 #ifdef _WIN32
 // The arguments after the program name, from the UTF-16 command line.
 std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv);
+
+// UTF-8 text as the UTF-16 that Windows takes, and back.
+std::wstring Utf16(std::string_view text);
+std::string Utf8(std::wstring_view text);
 #endif
 
 } // namespace zolt

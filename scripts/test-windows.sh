@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, cross-builds zolt for Windows into build-windows/,
-# and runs its tests and its zip under Wine, in a fresh Wine prefix that is
-# removed afterwards. Quick when the packages and the build are already there.
+# and runs its tests, its zip and its installer under Wine, in a fresh Wine
+# prefix that is removed afterwards. Quick when the packages and the build are
+# already there.
 set -eu
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-windows"
 . "$root/scripts/install-packages.sh"
-install_packages g++-mingw-w64-x86-64-posix wine wine64 googletest unzip
+install_packages g++-mingw-w64-x86-64-posix wine wine64 googletest unzip icoutils nsis \
+    xvfb xauth openbox xdotool x11-utils fonts-ipafont-gothic
 
 step_start=$SECONDS
 step() { echo "== $1 ($((SECONDS - step_start)) s since the last step)"; step_start=$SECONDS; }
@@ -24,14 +26,25 @@ fi
 step "GoogleTest for Windows"
 
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DZOLT_BUILD_UI=OFF -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
+    -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --target installer
 step "zolt for Windows"
 
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null; rm -rf "$WINEPREFIX"' EXIT
 wineboot --init >/dev/null 2>&1
+# A real Windows has the MS Gothic faces; here the IPA faces stand in for
+# them, and for the Japanese glyphs of Wine's own dialogs and boxes.
+for face in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "MS UI Gothic"; do
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+        /v "$face" /t REG_MULTI_SZ /d 'ipag.ttf,IPAGothic' /f >/dev/null 2>&1
+done
+for face in 'ＭＳ ゴシック:IPAGothic' 'ＭＳ Ｐゴシック:IPAPGothic'; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%:*}" /t REG_SZ \
+        /d "${face#*:}" /f >/dev/null 2>&1
+done
 wineserver -w
 step "fresh Wine prefix"
 
@@ -40,4 +53,5 @@ step "tests under Wine"
 
 (cd "$build" && rm -f zolt-*-win64.zip && cpack -G ZIP >/dev/null)
 bash "$root/tests/package/windows_zip_test.sh" "$build"/zolt-*-win64.zip
-step "the zip under Wine"
+bash "$root/tests/package/windows_installer_test.sh" "$build"/zolt-*-setup.exe
+step "the zip and the installer under Wine"

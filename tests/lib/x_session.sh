@@ -7,7 +7,7 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v openbo
     exit 1
 }
 x_dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
 for _ in $(seq 100); do
     [ -s "$x_dir/display" ] && break
     sleep 0.1
@@ -38,12 +38,14 @@ wait_until_active() { timeout 20 sh -c "until [ \"\$(xdotool getactivewindow)\" 
 keys_to() {
     local window=$1
     shift
+    [ -n "$window" ] || return 1
     xdotool windowactivate "$window" 2>/dev/null
     wait_until_active "$window" && xdotool key "$@"
 }
 
 # type_to WINDOW TEXT: the same for typed text.
 type_to() {
+    [ -n "$1" ] || return 1
     xdotool windowactivate "$1" 2>/dev/null
     wait_until_active "$1" && xdotool type --delay 10 "$2"
 }

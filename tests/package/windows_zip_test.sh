@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The Windows zip as a player gets it: the driver, the read-me and the
-# licence, and the driver from it rewriting a save with a Japanese name under
-# Wine.
+# The Windows zip as a player gets it: the window, its help, the driver, the
+# read-me and the licence, and the driver from it rewriting a save with a
+# Japanese name under Wine.
 #
 #   tests/package/windows_zip_test.sh ZIP
 set -u
@@ -10,7 +10,7 @@ zip=$1
 
 unzip -q "$zip" -d "$work/unpacked"
 folder="$work/unpacked/$(basename "$zip" .zip)"
-for file in zolt-rewrite.exe README.txt LICENSE.txt; do
+for file in zolt.exe ZOLT.html zolt-rewrite.exe README.txt LICENSE.txt; do
     check "the zip holds $file" [ -s "$folder/$file" ]
 done
 check "README.txt starts with a byte order mark" [ "$(head -c 3 "$folder/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ]
@@ -18,8 +18,12 @@ crlf_only() { [ "$(grep -c $'\r$' "$1")" -eq "$(wc -l <"$1")" ]; }
 check "README.txt has CRLF line ends only" crlf_only "$folder/README.txt"
 check "README.txt is in Japanese and English" \
     sh -c "grep -q 'セーブデータ' '$folder/README.txt' && grep -q 'rewrites a save file' '$folder/README.txt'"
-check "the driver needs no MinGW DLLs" \
-    sh -c "! objdump -p '$folder/zolt-rewrite.exe' | grep -i 'DLL Name' | grep -qiv -e kernel32 -e msvcrt -e api-ms-win"
+for program in zolt.exe zolt-rewrite.exe; do
+    check "$program needs no MinGW DLLs" \
+        sh -c "! objdump -p '$folder/$program' | grep 'DLL Name' | grep -qiv -e kernel32 -e msvcrt -e user32 -e gdi32 -e comctl32 -e comdlg32 -e shell32"
+    check "$program carries version information" \
+        sh -c "wrestool -l --type=16 '$folder/$program' | grep -q version"
+done
 
 save="$work/セーブ 01.USG"
 make_save "$save" 3014

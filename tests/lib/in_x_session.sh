@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs a command on a private X display with a window manager, the same
+# session that the end-to-end tests use, and ends with the command's status.
+#
+#   in_x_session.sh COMMAND...
+set -u
+. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/x_session.sh"
+"$@"

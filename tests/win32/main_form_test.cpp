@@ -1,0 +1,400 @@
+#include "application.h"
+#include "main_form.h"
+
+#include "../rewrite/temp_files.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zolt::testing::Bytes;
+using zolt::testing::ReadBytes;
+using zolt::testing::TempDir;
+using zolt::testing::WriteBytes;
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(size_t(GetWindowTextW(window, text.data(), int(text.size()))));
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64];
+    return std::wstring(name, size_t(GetClassNameW(window, name, 64)));
+}
+
+// A control's rectangle in the coordinates of the client area.
+RECT PlaceOf(HWND control) {
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+// The notices shown while the form runs, answered by a fixed button.
+struct Answered {
+    std::wstring text;
+    std::wstring caption;
+    UINT flags;
+};
+
+class Win32FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+        InitCommonControlsEx(&controls);
+        form = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
+        TApplication::Instance().MainForm = form->Handle();
+        TApplication::Instance().MessageBoxFunction =
+            [this](const std::wstring& text, const std::wstring& caption, UINT flags) {
+                shown.push_back({text, caption, flags});
+                return answer;
+            };
+        ShowWindow(form->Handle(), SW_SHOWNORMAL);
+        UpdateWindow(form->Handle());
+    }
+    void TearDown() override {
+        form.reset();
+        TApplication::Instance().MessageBoxFunction = nullptr;
+        TApplication::Instance().MainForm = nullptr;
+    }
+
+    HWND Named(const std::string& name) const {
+        if (name.starts_with("CheckBox")) {
+            return form->Control(IDC_CHECKBOX1 + std::stoi(name.substr(8)) - 1);
+        }
+        if (name.starts_with("Label")) {
+            return form->Control(IDC_LABEL1 + std::stoi(name.substr(5)) - 1);
+        }
+        return form->Control(name == "Button1" ? IDC_BUTTON1 : IDC_BUTTON2);
+    }
+
+    std::string NameOf(HWND control) const {
+        const int id = GetDlgCtrlID(control);
+        if (id >= IDC_CHECKBOX1 && id < IDC_CHECKBOX1 + 16) {
+            return "CheckBox" + std::to_string(id - IDC_CHECKBOX1 + 1);
+        }
+        return id == IDC_BUTTON1 ? "Button1" : id == IDC_BUTTON2 ? "Button2" : "?";
+    }
+
+    void Click(HWND control) { SendMessageW(control, BM_CLICK, 0, 0); }
+
+    std::unique_ptr<TForm1> form;
+    std::vector<Answered> shown;
+    int answer = IDOK;
+};
+
+struct Component {
+    const char* name;
+    const wchar_t* className;
+    int x, y, width, height; // labels: sized to their text
+    const wchar_t* text;
+    const wchar_t* hint;
+    const wchar_t* face;
+    int pixels;
+};
+
+void PrintTo(const Component& component, std::ostream* out) {
+    *out << component.name;
+}
+
+class EachComponent : public Win32FormTest, public ::testing::WithParamInterface<Component> {};
+
+TEST_P(EachComponent, HasItsClassTextPlaceHintAndFont) {
+    const Component& expected = GetParam();
+    const HWND control = Named(expected.name);
+    ASSERT_TRUE(control);
+    EXPECT_EQ(ClassOf(control), expected.className);
+    EXPECT_EQ(TextOf(control), expected.text);
+    const RECT place = PlaceOf(control);
+    EXPECT_EQ(place.left, expected.x);
+    EXPECT_EQ(place.top, expected.y);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    EXPECT_STREQ(font.lfFaceName, expected.face);
+    EXPECT_EQ(font.lfHeight, -expected.pixels);
+    EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
+    if (std::wstring(expected.className) == L"Static") {
+        const HDC device = GetDC(control);
+        SelectObject(device, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        SIZE text;
+        GetTextExtentPoint32W(device, expected.text, int(wcslen(expected.text)), &text);
+        ReleaseDC(control, device);
+        EXPECT_GE(place.right - place.left, text.cx) << "the whole text shows";
+        EXPECT_GE(place.bottom - place.top, text.cy);
+    } else {
+        EXPECT_EQ(place.right - place.left, expected.width);
+        EXPECT_EQ(place.bottom - place.top, expected.height);
+    }
+
+    wchar_t tip[256] = L"";
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = form->ClientArea();
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = tip;
+    SendMessageW(form->Tooltips(), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(tip, expected.hint);
+}
+
+constexpr const wchar_t* Gothic = L"ＭＳ ゴシック";
+constexpr const wchar_t* PGothic = L"ＭＳ Ｐゴシック";
+constexpr const wchar_t* Max = L"maxにします";
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, EachComponent,
+    ::testing::Values(
+        Component{"Label1", L"Static", 16, 16, 320, 19, L"ＫＯＲＶＥＮＨＡＬ　～三つの指輪～", L"",
+                  PGothic, 19},
+        Component{"Label2", L"Static", 80, 48, 174, 27, L"改造プログラム", L"", PGothic, 27},
+        Component{"Label3", L"Static", 264, 56, 55, 15, L"Ver 1.00", L"", PGothic, 15},
+        Component{"Label4", L"Static", 16, 520, 330, 12,
+                  L"書き換える前にセーブデータをコピーしておいてください", L"", Gothic, 12},
+        Component{"Label5", L"Static", 40, 88, 276, 12,
+                  L"（このプログラムはシナリオ１５～２５専用です）", L"", Gothic, 12},
+        Component{"CheckBox1", L"Button", 72, 128, 81, 17, L"アーク", Max, Gothic, 12},
+        Component{"CheckBox2", L"Button", 72, 160, 81, 17, L"ゴダール", Max, Gothic, 12},
+        Component{"CheckBox3", L"Button", 72, 192, 81, 17, L"ドカティ", Max, Gothic, 12},
+        Component{"CheckBox4", L"Button", 72, 224, 81, 17, L"エレノア", L"maxします", Gothic, 12},
+        Component{"CheckBox5", L"Button", 72, 256, 81, 17, L"ウィル", Max, Gothic, 12},
+        Component{"CheckBox6", L"Button", 72, 288, 81, 17, L"フェリオ", Max, Gothic, 12},
+        Component{"CheckBox7", L"Button", 72, 320, 81, 17, L"アリシア", Max, Gothic, 12},
+        Component{"CheckBox8", L"Button", 72, 352, 81, 17, L"ティーノ", Max, Gothic, 12},
+        Component{"CheckBox9", L"Button", 208, 128, 89, 17, L"ランティア", Max, Gothic, 12},
+        Component{"CheckBox10", L"Button", 208, 160, 73, 17, L"パミラ", Max, Gothic, 12},
+        Component{"CheckBox11", L"Button", 208, 192, 73, 17, L"アリーナ", Max, Gothic, 12},
+        Component{"CheckBox12", L"Button", 208, 224, 73, 17, L"ライア", Max, Gothic, 12},
+        Component{"CheckBox13", L"Button", 208, 256, 73, 17, L"リーサ", Max, Gothic, 12},
+        Component{"CheckBox14", L"Button", 208, 288, 73, 17, L"ルシーダ", Max, Gothic, 12},
+        Component{"CheckBox15", L"Button", 208, 320, 89, 17, L"お雪ちゃん", Max, Gothic, 12},
+        Component{"CheckBox16", L"Button", 208, 352, 73, 17, L"所持金", L"65,500にします", Gothic,
+                  12},
+        Component{"Button1", L"Button", 48, 400, 265, 57, L"書き換え開始", L"書き換えを開始します",
+                  Gothic, 12},
+        Component{"Button2", L"Button", 112, 472, 145, 33, L"書き換え終了", L"書き換えを終了します",
+                  Gothic, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Win32FormTest, WindowHasItsPlaceSizeMenuAndStatusBar) {
+    RECT outer, client;
+    GetWindowRect(form->Handle(), &outer);
+    GetClientRect(form->Handle(), &client);
+    EXPECT_EQ(outer.left, 207);
+    EXPECT_EQ(outer.top, 235);
+    EXPECT_EQ(client.right, 353);
+    EXPECT_EQ(client.bottom, 562);
+    EXPECT_EQ(TextOf(form->Handle()), L"KORVENHAL-三つの指輪-");
+    // No scroll bar at the stored size.
+    EXPECT_FALSE(GetWindowLongW(form->ClientArea(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
+
+    const HMENU menu = GetMenu(form->Handle());
+    wchar_t text[64];
+    std::vector<std::wstring> items;
+    for (int top = 0; top < GetMenuItemCount(menu); ++top) {
+        GetMenuStringW(menu, UINT(top), text, 64, MF_BYPOSITION);
+        items.push_back(text);
+        const HMENU popup = GetSubMenu(menu, top);
+        for (int item = 0; item < GetMenuItemCount(popup); ++item) {
+            GetMenuStringW(popup, UINT(item), text, 64, MF_BYPOSITION);
+            items.push_back(L"  " + std::wstring(text));
+        }
+    }
+    EXPECT_EQ(items, (std::vector<std::wstring>{L"File(&F)", L"  Open(&O)\tCtrl+O", L"Help(&H)",
+                                                L"  ヘルプ\tF1"}));
+
+    const HWND status = form->StatusBar1();
+    int parts[4] = {};
+    EXPECT_EQ(SendMessageW(status, SB_GETPARTS, 4, reinterpret_cast<LPARAM>(parts)), 2);
+    EXPECT_EQ(parts[0], 80);
+    EXPECT_EQ(parts[1], -1);
+    wchar_t panel[64];
+    const LRESULT first = SendMessageW(status, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(panel));
+    EXPECT_STREQ(panel, L"指定ファイル");
+    EXPECT_TRUE(HIWORD(first) & SBT_POPOUT) << "panel 0 is raised";
+    SendMessageW(status, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(panel));
+    EXPECT_STREQ(panel, L"");
+    RECT bar;
+    GetWindowRect(status, &bar);
+    MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&bar), 2);
+    EXPECT_EQ(bar.bottom, 562);
+    EXPECT_EQ(bar.right - bar.left, 353);
+    EXPECT_TRUE(GetWindowLongW(status, GWL_STYLE) & SBARS_SIZEGRIP);
+}
+
+TEST_F(Win32FormTest, AcceleratorsAreCtrlOAndF1) {
+    const HACCEL table =
+        LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_ACCELERATORS));
+    ACCEL keys[8];
+    const int count = CopyAcceleratorTableW(table, keys, 8);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(keys[0].fVirt & (FVIRTKEY | FCONTROL), FVIRTKEY | FCONTROL);
+    EXPECT_EQ(keys[0].key, 'O');
+    EXPECT_EQ(keys[0].cmd, IDM_OPENO1);
+    EXPECT_EQ(keys[1].fVirt & (FVIRTKEY | FCONTROL), FVIRTKEY);
+    EXPECT_EQ(keys[1].key, VK_F1);
+    EXPECT_EQ(keys[1].cmd, IDM_K1);
+}
+
+TEST_F(Win32FormTest, TabGoesFromCheckBox5ToTheStartButtonAndBackUp) {
+    EXPECT_EQ(GetFocus(), Named("CheckBox1")) << "CheckBox1 has the focus at start";
+    std::vector<std::string> order;
+    HWND control = Named("CheckBox1");
+    for (int step = 0; step < 18; ++step) {
+        control = GetNextDlgTabItem(form->Handle(), control, FALSE);
+        order.push_back(NameOf(control));
+    }
+    std::vector<std::string> expected{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
+                                      "Button1"};
+    for (int number = 6; number <= 16; ++number) {
+        expected.push_back("CheckBox" + std::to_string(number));
+    }
+    expected.insert(expected.end(), {"Button2", "CheckBox1"});
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(NameOf(GetNextDlgTabItem(form->Handle(), Named("CheckBox1"), TRUE)), "Button2");
+    for (const char* button : {"Button1", "Button2"}) {
+        EXPECT_FALSE(GetWindowLongW(Named(button), GWL_STYLE) & BS_DEFPUSHBUTTON) << button;
+    }
+}
+
+// The bytes that option n alone writes, worked out from the save layout:
+// characters begin 170 bytes apart at 438, their five two-digit values 6
+// bytes apart; the money is five digits at 29.
+Bytes PatchedBy(Bytes bytes, int number) {
+    const auto put = [&](std::size_t offset, const char* digits) {
+        std::memcpy(bytes.data() + offset, digits, std::strlen(digits));
+    };
+    if (number == 16) {
+        put(29, "60000");
+    } else {
+        for (int value = 0; value < 5; ++value) {
+            put(438 + 170 * std::size_t(number - 1) + 6 * std::size_t(value), "99");
+        }
+    }
+    return bytes;
+}
+
+class EachCheckBox : public Win32FormTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EachCheckBox, StartWritesTheBytesOfItsOptionAndSaysDone) {
+    const int number = GetParam();
+    TempDir dir;
+    const auto save = dir / "SAVE.USG";
+    const Bytes before = zolt::testing::PatternBytes(3100);
+    WriteBytes(save, before);
+    form->OpenDialog1.FileName = save;
+    Click(Named("CheckBox" + std::to_string(number)));
+    Click(Named("Button1"));
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, L"書き換えが終了しました");
+    EXPECT_EQ(shown[0].caption, L"完了");
+    EXPECT_EQ(shown[0].flags, 0x30u);
+    EXPECT_EQ(ReadBytes(save), PatchedBy(before, number));
+    EXPECT_EQ(IsDlgButtonChecked(form->ClientArea(), IDC_CHECKBOX1 + number - 1), BST_CHECKED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, EachCheckBox, ::testing::Range(1, 17),
+                         [](const auto& info) { return "CheckBox" + std::to_string(info.param); });
+
+TEST_F(Win32FormTest, StartRefusesWithoutFileOrTickAndChangesNothing) {
+    Click(Named("CheckBox2"));
+    Click(Named("Button1")); // no file chosen yet
+    TempDir dir;
+    const auto save = dir / "SAVE.USG";
+    const Bytes before = zolt::testing::PatternBytes(3014);
+    WriteBytes(save, before);
+    form->OpenDialog1.FileName = dir / "GONE.USG";
+    Click(Named("Button1"));
+    form->OpenDialog1.FileName = save;
+    Click(Named("CheckBox2")); // no tick left
+    Click(Named("Button1"));
+
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, L"ファイル名が指定されてません");
+    EXPECT_EQ(shown[0].caption, L"ファイルオープンエラー");
+    EXPECT_EQ(shown[1].text, L"ファイル名が指定されてません");
+    EXPECT_EQ(shown[2].text, L"一つもチェックされてません");
+    EXPECT_EQ(shown[2].caption, L"チェックエラー");
+    for (const Answered& notice : shown) {
+        EXPECT_EQ(notice.flags, 0x10u);
+    }
+    EXPECT_EQ(ReadBytes(save), before);
+}
+
+TEST_F(Win32FormTest, FinishClosesOnlyOnYes) {
+    answer = IDNO;
+    Click(Named("Button2"));
+    EXPECT_TRUE(IsWindow(form->Handle()));
+    answer = IDYES;
+    Click(Named("Button2"));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, L"作業を終了しますか？");
+    EXPECT_EQ(shown[0].caption, L"終了");
+    EXPECT_EQ(shown[0].flags, 0x24u);
+    EXPECT_FALSE(IsWindow(form->Handle()));
+}
+
+// A handler that throws, of any type, shows an error box and the window goes
+// on: the seam throws from inside the start button's handler.
+TEST_F(Win32FormTest, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
+    int calls = 0;
+    TApplication::Instance().MessageBoxFunction = [&](const std::wstring& text,
+                                                      const std::wstring& caption, UINT flags) {
+        shown.push_back({text, caption, flags});
+        if (++calls == 1) {
+            throw std::runtime_error("壊れた箱");
+        }
+        if (calls == 3) {
+            throw 42;
+        }
+        return IDOK;
+    };
+    Click(Named("Button1"));
+    Click(Named("Button1"));
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[1].text, L"壊れた箱.");
+    EXPECT_EQ(shown[1].caption, L"zolt");
+    EXPECT_EQ(shown[1].flags, UINT(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(shown[3].text, L"原因不明のエラーが発生しました.");
+    EXPECT_TRUE(IsWindow(form->Handle()));
+}
+
+TEST_F(Win32FormTest, DroppedFileIsChosenAndShownInFull) {
+    TempDir dir;
+    const auto save = dir.path() / std::filesystem::path(u8"セーブ 01.USG");
+    WriteBytes(save, zolt::testing::PatternBytes(3014));
+    const std::wstring name = save.native();
+    // DROPFILES, then the names, each ended by a zero, and one more zero.
+    const std::size_t bytes = sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GHND, bytes);
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), name.c_str(),
+                name.size() * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    SendMessageW(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+
+    EXPECT_EQ(form->OpenDialog1.FileName, save);
+    wchar_t panel[512];
+    SendMessageW(form->StatusBar1(), SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(panel));
+    EXPECT_EQ(std::wstring(panel), name);
+}
+
+TEST_F(Win32FormTest, MissingHelpDocumentIsSaidPlainly) {
+    EXPECT_FALSE(TApplication::Instance().ShowHelpContext("NOHELP.hlp", 1));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, L"ヘルプファイル NOHELP.hlp が見つかりません。");
+}
+
+} // namespace

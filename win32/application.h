@@ -1,0 +1,62 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <windows.h>
+
+// The one application object: it runs the message loop, shows every message
+// box and every error that leaves a handler, and opens help.
+class TApplication {
+public:
+    static TApplication& Instance();
+
+    // The main window, once it exists; message boxes are owned by it.
+    HWND MainForm = nullptr;
+
+    // A modal MessageBoxW owned by the main window, with UTF-8 text and
+    // caption and the flag word as given; the identifier of the button that
+    // closed it (IDOK 1, IDYES 6, IDNO 7), or 0 when it could not be shown.
+    int ShowMessageBox(std::string_view text, std::string_view caption, UINT flags);
+
+    // Takes the place of MessageBoxW, for tests that answer the boxes.
+    std::function<int(const std::wstring& text, const std::wstring& caption, UINT flags)>
+        MessageBoxFunction;
+
+    // The error's message with a full stop, captioned "zolt", with the
+    // stop-sign icon; the same with a text of its own for an exception that
+    // carries no message.
+    void ShowErrorBox(const std::exception& error);
+    void ShowUnknownErrorBox();
+
+    // Runs a handler inside the error guard: whatever it throws is shown in
+    // an error box, and the program goes on.
+    template <class Handler> void Guard(Handler&& handler) noexcept {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            ShowErrorBox(error);
+        } catch (...) {
+            ShowUnknownErrorBox();
+        }
+    }
+
+    // The help file's document, NAME.html next to the program, at the topic's
+    // anchor; nothing when there is no such document.
+    std::optional<std::wstring> HelpDocument(std::string_view helpFile, int context) const;
+
+    // Opens the topic in the system's browser, or says plainly that the
+    // document is missing; true when it was opened.
+    bool ShowHelpContext(std::string_view helpFile, int context);
+
+    // Handles messages until the main window is closed: accelerators first,
+    // then the dialog keys (Tab, Shift+Tab, Space), then the window itself.
+    void Run(HACCEL accelerators);
+
+private:
+    TApplication() = default;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "control_table.h"
+#include "open_dialog.h"
+#include "patch_table.h"
+
+#include <array>
+
+#include <windows.h>
+
+// The main window. Its components come from ClientControls, its menu and
+// accelerators from the resource script; the handlers read the components
+// and hand over to the rewrite, the message box and help.
+class TForm1 {
+public:
+    // Builds the window, hidden, at its stored place with a client area of
+    // 353 x 562 pixels below the menu bar.
+    explicit TForm1(HINSTANCE instance);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND Handle() const { return window_; }
+    HWND ClientArea() const { return clientArea_; }
+    HWND StatusBar1() const { return statusBar_; }
+    HWND Tooltips() const { return tooltips_; }
+    HWND Control(int id) const { return GetDlgItem(clientArea_, id); }
+
+    TOpenDialog OpenDialog1;
+
+    void OpenO1Click();
+    void K1Click();
+    void Button1Click();
+    void Button2Click();
+
+private:
+    static LRESULT CALLBACK WindowProcedure(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK ClientAreaProcedure(HWND, UINT, WPARAM, LPARAM);
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void CreateComponents(HINSTANCE instance);
+    void Layout();
+    void Scroll(int bar, WORD request);
+    void ScrollTo(int bar, int position);
+    void PaintBevels(HDC device) const;
+    void DropFiles(HDROP drop);
+    void ShowChosenFile();
+    HFONT FontOf(Face face) const { return fonts_[std::size_t(face)]; }
+
+    HWND window_ = nullptr;
+    HWND clientArea_ = nullptr;
+    HWND statusBar_ = nullptr;
+    HWND tooltips_ = nullptr;
+    HWND lastFocus_ = nullptr;
+    POINT scrolled_{0, 0};
+    std::array<HFONT, 4> fonts_{};
+};

@@ -1,0 +1,32 @@
+#include "open_dialog.h"
+
+#include "text_output.h"
+#include "window_texts.h"
+
+#include <commdlg.h>
+
+#include <string>
+
+bool TOpenDialog::Execute(HWND owner) {
+    namespace texts = zolt::WindowTexts;
+    // Description and pattern, each ended by a zero, and one more zero.
+    std::wstring filter =
+        zolt::Utf16(texts::OpenFilterName) + L'\0' + zolt::Utf16(texts::OpenFilterPattern) + L'\0';
+    // Room for the longest path that Windows allows.
+    std::wstring name(32768, L'\0');
+    FileName.native().copy(name.data(), name.size() - 1);
+
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = name.data();
+    dialog.nMaxFile = DWORD(name.size());
+    dialog.Flags = OFN_EXPLORER;
+    if (!GetOpenFileNameW(&dialog)) {
+        return false; // cancelled, or failed: both keep the last choice
+    }
+    FileName = name.c_str();
+    return true;
+}

@@ -1,0 +1,24 @@
+// zolt.exe: builds the main window and runs it inside one error guard; the
+// exit code is always 0.
+
+#include "application.h"
+#include "main_form.h"
+#include "resource.h"
+
+#include <commctrl.h>
+
+#include <memory>
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    TApplication& application = TApplication::Instance();
+    application.Guard([&] {
+        const auto form = std::make_unique<TForm1>(instance);
+        application.MainForm = form->Handle();
+        ShowWindow(form->Handle(), show == SW_SHOWDEFAULT ? SW_SHOWNORMAL : show);
+        application.Run(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS)));
+        application.MainForm = nullptr;
+    });
+    return 0;
+}
