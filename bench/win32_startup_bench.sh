@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the time from start to the first full paint of zolt's Win32 window
 # and of the least Win32 window, under Wine, started in turn, and their ratio.
 #
@@ -7,13 +8,16 @@ set -eu
 probe="$1/bench/win32_startup_probe.exe"
 runs=${2:-31}
 export WINEDEBUG=-all
-wineserver -p # the server and Wine's own helpers stay up between the runs
-wine "$probe" floor >/dev/null 2>&1
+# The server and Wine's own helpers stay up between the runs, so that each
+# run starts as a program does on a running system.
+wineserver -p </dev/null >/dev/null 2>&1
+trap 'wineserver -k' EXIT
+wine "$probe" floor </dev/null >/dev/null 2>&1
 
 time_of() {
     local start end
     start=$(date +%s%N)
-    wine "$probe" "$1" >/dev/null 2>&1
+    wine "$probe" "$1" </dev/null >/dev/null 2>&1
     end=$(date +%s%N)
     echo $(((end - start) / 1000))
 }
