@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long RewriteSaveFile takes against the fewest system calls that
 // do the same work, and whether its cost grows with the file's length.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the time from process start to the first paint of the main window,
 // and the peak memory, for zolt and for the least Qt Widgets window, started
 // in turn, and their ratios.

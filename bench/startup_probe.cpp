@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Started by startup_bench: shows either zolt's main window, through the same
 // entry as zolt, or the least Qt Widgets window with one line of Japanese in
 // the same Gothic face. Once the window has painted for the first time it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts one window and ends once it is shown and every first paint is done
 // (the message queue is empty for the first time), for timing from outside:
 //

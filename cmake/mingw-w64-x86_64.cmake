@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (POSIX threads), with
 # the runtime linked in so that the programs need no MinGW DLLs.
 set(CMAKE_SYSTEM_NAME Windows)

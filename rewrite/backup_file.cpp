@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup_file.h"
 
 #include "pending_copy.h"

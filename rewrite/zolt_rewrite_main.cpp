@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zolt-rewrite: the rewrite without a window, one request per file.
 
 #include "backup_file.h"
@@ -88,7 +89,12 @@ std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
             exitStatus = ExitDone;
             return std::nullopt;
         } else if (argument == "--version") {
-            Say(stdout, "zolt-rewrite " ZOLT_VERSION "\n");
+            Say(stdout, "zolt-rewrite " ZOLT_VERSION "\n"
+                        "Copyright 2026 zolt developers\n"
+                        "License GPLv3+: GNU GPL version 3 or later "
+                        "<https://gnu.org/licenses/gpl.html>.\n"
+                        "This is free software: you are free to change and redistribute it.\n"
+                        "There is NO WARRANTY, to the extent permitted by law.\n");
             exitStatus = ExitDone;
             return std::nullopt;
         } else if (argument == "-a" || argument == "--all") {

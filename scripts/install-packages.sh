@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts: install_packages PACKAGE... installs from Debian
 # those that are missing, as root or through sudo.
 install_packages() {

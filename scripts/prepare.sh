@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh and test.sh: installs what zolt needs on Debian 12 and
 # builds it into build/. Quick when both are already done.
 set -eu
@@ -12,7 +13,7 @@ packages=(
     libgtest-dev
     strace util-linux
     xvfb xauth openbox xdotool x11-utils
-    help2man dpkg-dev file desktop-file-utils appstream
+    help2man dpkg-dev file desktop-file-utils appstream lintian
 )
 
 . "$root/scripts/install-packages.sh"

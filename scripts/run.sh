@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts zolt. It needs a display; on a
 # machine without one, run it as: xvfb-run -a bash scripts/run.sh
 . "$(dirname "$0")/prepare.sh"

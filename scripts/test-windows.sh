@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, cross-builds zolt for Windows into build-windows/,
 # and runs its tests, its zip and its installer under Wine, in a fresh Wine
 # prefix that is removed afterwards. Quick when the packages and the build are

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the Linux build, its
 # Debian package, then the Windows build under Wine.
 . "$(dirname "$0")/prepare.sh"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
 #include "help_viewer.h"
@@ -10,7 +11,7 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.png")));
-    setDesktopFileName(QStringLiteral("org.zolt.Zolt"));
+    setDesktopFileName(QStringLiteral("org.zolt.zolt"));
     InstallJapaneseText(*this);
 }
 

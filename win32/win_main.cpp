@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zolt.exe: builds the main window and runs it inside one error guard; the
 // exit code is always 0.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the shell tests: a scratch folder, save files made of
 # one letter, and checks that count failures instead of stopping at the first.
 

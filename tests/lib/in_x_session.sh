@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private X display with a window manager, the same
 # session that the end-to-end tests use, and ends with the command's status.
 #

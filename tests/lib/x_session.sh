@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests after checks.sh: a private X display with a
 # window manager, ended with everything the test started, and helpers that
 # wait with a time limit.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a player gets it: its desktop files validate, it
 # installs with apt-get, both programs work from their installed paths and
 # the help comes from the installed folder; then it is removed again, leaving
@@ -10,7 +11,7 @@ build=$1
 . "$(dirname "$0")/../lib/checks.sh"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
-app_id=org.zolt.Zolt
+app_id=org.zolt.zolt
 
 (cd "$build" && rm -f zolt_*.deb && cpack -G DEB >"$work/cpack.log" 2>&1)
 package=$(realpath "$build"/zolt_*_*.deb 2>/dev/null | head -n 1)
@@ -23,8 +24,10 @@ stage="$work/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 check "the desktop entry is valid" \
     desktop-file-validate --no-hints "$stage/usr/share/applications/$app_id.desktop"
-check "the metainfo is valid" \
-    appstreamcli validate --no-net "$stage/usr/share/metainfo/$app_id.metainfo.xml"
+check "the metainfo is valid, pedantically" \
+    appstreamcli validate --pedantic --explain --no-net "$stage/usr/share/metainfo/$app_id.metainfo.xml"
+check "lintian finds no error and no warning in the package" \
+    lintian --fail-on error,warning "$package"
 
 installed() { dpkg-query -W -f='${Status}' zolt 2>/dev/null | grep -q 'ok installed'; }
 if installed; then
@@ -37,8 +40,11 @@ $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$package" >"$wor
 check "apt-get installs the package" installed
 installed || { cat "$work/apt.log"; finish; }
 
-check "zolt-rewrite tells its version" [ "$(/usr/bin/zolt-rewrite --version)" = "zolt-rewrite 1.0.0" ]
-check "its manual page is installed" [ -s /usr/share/man/man1/zolt-rewrite.1.gz ]
+check "zolt-rewrite tells its version" [ "$(/usr/bin/zolt-rewrite --version | head -n 1)" = "zolt-rewrite 1.0.0" ]
+check "zolt-rewrite names its licence" sh -c "/usr/bin/zolt-rewrite --version | grep -q 'GPL version 3 or later'"
+for page in zolt zolt-rewrite; do
+    check "the manual page of $page is installed" [ -s /usr/share/man/man1/$page.1.gz ]
+done
 for file in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
     icons/hicolor/32x32/apps/$app_id.png icons/hicolor/scalable/apps/$app_id.svg zolt/ZOLT.html; do
     check "/usr/share/$file is installed" [ -s "/usr/share/$file" ]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer as a player runs it, silently under Wine: the files
 # and the Start-menu entry land in the user's own folders, the installed
 # zolt.exe starts and ends with code 0, and the uninstaller leaves nothing.

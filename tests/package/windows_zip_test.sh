@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows zip as a player gets it: the window, its help, the driver, the
 # read-me and the licence, and the driver from it rewriting a save with a
 # Japanese name under Wine.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command-line driver as a player scripts it: arguments, outputs, exit
 # status, and the files it leaves.
 #

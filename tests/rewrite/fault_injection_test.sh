@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # I/O errors injected into the real driver: every one ends in its notice and
 # exit 1, never in the "done" notice, and an error before the write leaves
 # the file as it was.

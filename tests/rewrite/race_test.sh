@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real driver paused inside a system call by strace, while the test
 # changes the world around it: a name swapped for a FIFO, a second rewrite of
 # the same file, an interrupt during a backup or a batch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite_save_file.h"
 
 #include "temp_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the real program by start_failure_test.sh: building any main
 // window throws, as a window description that cannot be read would.
 

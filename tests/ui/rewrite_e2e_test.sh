@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The typical use through real X events: choose a save with Ctrl+O, tick two
 # boxes, start the rewrite, dismiss the notice, finish with Yes; then the
 # file holds exactly the chosen digits and the program ended with code 0.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A failure while the main window is built: one error box captioned with the
 # program's title, no main window ever, and exit code 0 once it is closed.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zolt.exe through real X events under Wine: choose a save with Ctrl+O and
 # the Open dialog, tick two boxes, start the rewrite, dismiss the notice,
 # finish with Yes; then the file holds exactly the chosen digits and the
