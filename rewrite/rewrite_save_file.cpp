@@ -47,8 +47,8 @@ Notice RewriteSaveFile(const std::filesystem::path& fileName, const RewriteOptio
     return written ? Notices::Done : Notices::WriteFailed;
 }
 
-RewritePreview PreviewSaveFile(const std::filesystem::path& fileName,
-                               const RewriteOptions& options) {
+RewritePreview PreviewSaveFile(const std::filesystem::path& fileName, const RewriteOptions& options,
+                               const BeforeWrite& beforeWrite) {
     if (auto refusal = CheckRequest(fileName, options)) {
         return {refusal, {}};
     }
@@ -61,6 +61,11 @@ RewritePreview PreviewSaveFile(const std::filesystem::path& fileName,
     if (auto refusal = file.ReadBlock(before)) {
         return {refusal, {}};
     }
+    if (beforeWrite) {
+        if (auto refusal = beforeWrite(before, file)) {
+            return {refusal, {}};
+        }
+    }
     SaveBlock after = before;
     PatchSaveBlock(after, options);
 
@@ -71,6 +76,17 @@ RewritePreview PreviewSaveFile(const std::filesystem::path& fileName,
         }
     }
     return preview;
+}
+
+std::optional<Notice> ReadSaveFile(const std::filesystem::path& fileName, SaveBlock& block) {
+    if (fileName.empty()) {
+        return Notices::NoFile;
+    }
+    SaveFile file;
+    if (auto refusal = file.Open(fileName, SaveAccess::Read)) {
+        return refusal;
+    }
+    return file.ReadBlock(block);
 }
 
 } // namespace zolt

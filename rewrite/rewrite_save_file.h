@@ -41,9 +41,14 @@ struct RewritePreview {
 };
 
 // What RewriteSaveFile would change in the file, found by the same checks,
-// the same open for update and the same read; writes nothing and leaves
-// SaveBuffer alone.
-RewritePreview PreviewSaveFile(const std::filesystem::path& fileName,
-                               const RewriteOptions& options);
+// the same open for update, the same read and the same hook; writes nothing
+// and leaves SaveBuffer alone.
+RewritePreview PreviewSaveFile(const std::filesystem::path& fileName, const RewriteOptions& options,
+                               const BeforeWrite& beforeWrite = {});
+
+// Reads the save block of the named file into `block` through the same single
+// checked open as a rewrite, but for reading only: the notices of a rewrite's
+// refusals (all but NoOption), or nothing once the block is read.
+std::optional<Notice> ReadSaveFile(const std::filesystem::path& fileName, SaveBlock& block);
 
 } // namespace zolt

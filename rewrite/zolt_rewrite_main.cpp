@@ -4,6 +4,8 @@
 #include "backup_file.h"
 #include "option_list.h"
 #include "rewrite_save_file.h"
+#include "save_fields.h"
+#include "save_report.h"
 #include "text_output.h"
 
 #include <cstdio>
@@ -31,15 +33,20 @@ struct Request {
     zolt::RewriteOptions options;
     bool dryRun = false;
     bool backup = false;
+    bool force = false;
+    bool show = false;
+    bool json = false;
     std::vector<std::filesystem::path> files;
 };
 
 void PrintUsage() {
     std::ostringstream out;
-    out << "Usage: zolt-rewrite [-o LIST | -a] [-n] [-b] FILE...\n"
+    out << "Usage: zolt-rewrite [-o LIST | -a] [-n] [-b] [-f] FILE...\n"
+           "   or: zolt-rewrite -s [--json] FILE...\n"
            "Rewrite the save block of each save FILE (*.USG) in place: raise the chosen\n"
            "characters to 99 in all five values, or set the money to 60000.\n"
-           "For saves of scenarios 15 to 25 only.\n"
+           "For saves of scenarios 15 to 25 only: a save whose values to be overwritten\n"
+           "are not all digits is refused and left as it was.\n"
            "\n"
            "  -o, --options LIST  options to apply: numbers 1 to 16 separated by commas,\n"
            "                      with ranges, for example 1-15,16\n"
@@ -49,6 +56,12 @@ void PrintUsage() {
            "  -b, --backup        copy each FILE to FILE.bak (or the first free FILE.bak.N)\n"
            "                      once it has passed every check, and before it is\n"
            "                      written; FILE is left alone when the copy fails\n"
+           "  -f, --force         rewrite even a save whose values to be overwritten are\n"
+           "                      not all digits\n"
+           "  -s, --show          print the money and each character's five values, as\n"
+           "                      \"FILE: CAPTION VALUE...\", and change nothing; a value\n"
+           "                      that is not all digits shows as ?? with its bytes in hex\n"
+           "      --json          with --show: one JSON object a line, one for each FILE\n"
            "  -h, --help          print this help and exit\n"
            "      --version       print the version and exit\n"
            "\n"
@@ -63,8 +76,9 @@ void PrintUsage() {
            "\"FILE: NOTICE\": to standard output when the file was rewritten, to standard\n"
            "error when it was refused or failed; a refused file is left as it was.\n"
            "\n"
-           "Exit status: 0 when every FILE was rewritten, 1 when any was refused or\n"
-           "failed, or when output could not be written, 2 for a usage error.\n";
+           "Exit status: 0 when every FILE was rewritten (or, with --show, read, with\n"
+           "digits in every value), 1 when any was refused or failed, or when output\n"
+           "could not be written, 2 for a usage error.\n";
     Say(stdout, out.str());
 }
 
@@ -103,6 +117,12 @@ std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
             request.dryRun = true;
         } else if (argument == "-b" || argument == "--backup") {
             request.backup = true;
+        } else if (argument == "-f" || argument == "--force") {
+            request.force = true;
+        } else if (argument == "-s" || argument == "--show") {
+            request.show = true;
+        } else if (argument == "--json") {
+            request.json = true;
         } else if (argument == "-o" || argument == "--options" ||
                    argument.starts_with("--options=")) {
             std::string_view list;
@@ -126,6 +146,15 @@ std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
             return std::nullopt;
         }
     }
+    if (request.show &&
+        (request.options.any() || request.backup || request.dryRun || request.force)) {
+        exitStatus = UsageError("--show changes nothing and takes no -o, -a, -n, -b or -f");
+        return std::nullopt;
+    }
+    if (request.json && !request.show) {
+        exitStatus = UsageError("--json goes with --show");
+        return std::nullopt;
+    }
     if (request.files.empty()) {
         exitStatus = UsageError("no save file given");
         return std::nullopt;
@@ -144,8 +173,48 @@ bool Refuse(const std::filesystem::path& file, std::string_view text) {
     return false;
 }
 
-bool Preview(const std::filesystem::path& file, const zolt::RewriteOptions& options) {
-    const zolt::RewritePreview preview = zolt::PreviewSaveFile(file, options);
+// Refuses a save whose values to be overwritten are not all digits: it is not
+// one of scenarios 15 to 25, and the digits would spoil it.
+class ForeignSaveGuard {
+public:
+    explicit ForeignSaveGuard(const Request& request) : request_(request) {}
+
+    std::optional<zolt::Notice> operator()(const zolt::SaveBlock& block) {
+        if (request_.force) {
+            return std::nullopt;
+        }
+        const std::optional<zolt::SaveField> field =
+            zolt::FirstForeignField(block, request_.options);
+        if (!field) {
+            return std::nullopt;
+        }
+        text_ = "シナリオ１５～２５のセーブデータではないようです（オフセット " +
+                std::to_string(field->offset) + " が数字ではなく " + zolt::HexBytes(field->bytes) +
+                "）。-f で書き換えます";
+        return zolt::Notice{text_, "セーブデータエラー",
+                            zolt::MessageBoxFlags::Ok | zolt::MessageBoxFlags::IconError};
+    }
+
+private:
+    const Request& request_;
+    std::string text_; // what the last refusal's notice shows
+};
+
+bool Show(const std::filesystem::path& file, const Request& request) {
+    zolt::SaveBlock block{};
+    if (auto refusal = zolt::ReadSaveFile(file, block)) {
+        return Refuse(file, refusal->text);
+    }
+    Say(stdout,
+        request.json ? zolt::SaveReportJson(file, block) : zolt::SaveReportText(file, block));
+    return zolt::AllFieldsHoldDigits(block);
+}
+
+bool Preview(const std::filesystem::path& file, const Request& request) {
+    ForeignSaveGuard guard(request);
+    const zolt::RewritePreview preview = zolt::PreviewSaveFile(
+        file, request.options,
+        [&guard](const zolt::SaveBlock& block, zolt::SaveFile&) { return guard(block); });
     if (preview.refusal) {
         return Refuse(file, preview.refusal->text);
     }
@@ -164,14 +233,16 @@ bool Preview(const std::filesystem::path& file, const zolt::RewriteOptions& opti
 bool Rewrite(const std::filesystem::path& file, const Request& request) {
     // The copy is made only once the request has passed every check that can
     // refuse it, from the file as opened for the rewrite.
-    zolt::BeforeWrite backUp;
-    if (request.backup) {
-        backUp = [&file](const zolt::SaveBlock&, zolt::SaveFile& save) {
-            return zolt::BackUpFile(file, save) ? std::nullopt
-                                                : std::optional(zolt::Notices::BackupFailed);
-        };
-    }
-    const zolt::Notice notice = zolt::RewriteSaveFile(file, request.options, backUp);
+    ForeignSaveGuard guard(request);
+    const auto checkAndBackUp = [&](const zolt::SaveBlock& block, zolt::SaveFile& save) {
+        if (auto refusal = guard(block)) {
+            return refusal;
+        }
+        return !request.backup || zolt::BackUpFile(file, save)
+                   ? std::nullopt
+                   : std::optional(zolt::Notices::BackupFailed);
+    };
+    const zolt::Notice notice = zolt::RewriteSaveFile(file, request.options, checkAndBackUp);
     if (notice != zolt::Notices::Done) {
         return Refuse(file, notice.text);
     }
@@ -197,8 +268,9 @@ int Run(const std::vector<std::string>& arguments) {
     }
     bool allDone = true;
     for (const std::filesystem::path& file : request->files) {
-        const bool done =
-            request->dryRun ? Preview(file, request->options) : Rewrite(file, *request);
+        const bool done = request->show     ? Show(file, *request)
+                          : request->dryRun ? Preview(file, *request)
+                                            : Rewrite(file, *request);
         allDone = allDone && done;
     }
     return Finish(allDone ? ExitDone : ExitRefused);

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "save_report.h"
+
+#include "patch_table.h"
+#include "save_fields.h"
+#include "text_output.h"
+
+#include <cstdio>
+
+namespace zolt {
+namespace {
+
+constexpr std::size_t MoneyIndex = OptionCount - 1;
+
+std::string ShownValue(const SaveField& field) {
+    if (field.digits()) {
+        return field.bytes;
+    }
+    return std::string(field.bytes.size(), '?') + "(" + HexBytes(field.bytes) + ")";
+}
+
+std::string Line(const std::filesystem::path& file, std::size_t optionIndex,
+                 const SaveBlock& block) {
+    std::string line = TextOfPath(file) + ": " + std::string(PatchTable[optionIndex].caption);
+    for (const SaveField& field : FieldsOf(block, optionIndex)) {
+        line += " " + ShownValue(field);
+    }
+    return line + "\n";
+}
+
+// Length of the UTF-8 sequence at `text`, or 0 when it is not one.
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xc2 && lead < 0xe0 ? 2
+                               : lead >= 0xe0 && lead < 0xf0 ? 3
+                               : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                             : 0;
+    if (length == 0 || length > text.size()) {
+        return 0;
+    }
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xc0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// A JSON string; bytes that are not UTF-8, as a name may hold, become U+FFFD.
+std::string JsonString(std::string_view text) {
+    std::string json = "\"";
+    while (!text.empty()) {
+        const std::size_t length = Utf8Length(text);
+        const char character = text[0];
+        if (length == 0) {
+            json += "\\ufffd";
+            text.remove_prefix(1);
+            continue;
+        }
+        if (character == '"' || character == '\\') {
+            json += std::string("\\") + character;
+        } else if (static_cast<unsigned char>(character) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", character);
+            json += escaped;
+        } else {
+            json.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    return json + "\"";
+}
+
+std::string JsonField(const SaveField& field) {
+    std::string hex = HexBytes(field.bytes);
+    std::erase(hex, ' ');
+    return "{\"offset\":" + std::to_string(field.offset) +
+           ",\"value\":" + (field.digits() ? std::to_string(std::stoul(field.bytes)) : "null") +
+           ",\"digits\":" + (field.digits() ? "true" : "false") + ",\"bytes\":\"" + hex + "\"}";
+}
+
+} // namespace
+
+std::string SaveReportText(const std::filesystem::path& file, const SaveBlock& block) {
+    std::string text = Line(file, MoneyIndex, block);
+    for (std::size_t index = 0; index < MoneyIndex; ++index) {
+        text += Line(file, index, block);
+    }
+    return text;
+}
+
+std::string SaveReportJson(const std::filesystem::path& file, const SaveBlock& block) {
+    std::string json = "{\"file\":" + JsonString(TextOfPath(file)) +
+                       ",\"money\":" + JsonField(FieldsOf(block, MoneyIndex).front()) +
+                       ",\"characters\":[";
+    for (std::size_t index = 0; index < MoneyIndex; ++index) {
+        json += std::string(index ? "," : "") +
+                "{\"caption\":" + JsonString(PatchTable[index].caption) + ",\"values\":[";
+        const std::vector<SaveField> fields = FieldsOf(block, index);
+        for (std::size_t value = 0; value < fields.size(); ++value) {
+            json += (value ? "," : "") + JsonField(fields[value]);
+        }
+        json += "]}";
+    }
+    return json + "],\"digits\":" + (AllFieldsHoldDigits(block) ? "true" : "false") + "}\n";
+}
+
+bool AllFieldsHoldDigits(const SaveBlock& block) {
+    return !FirstForeignField(block, RewriteOptions{}.set());
+}
+
+} // namespace zolt

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "save_block.h"
+
+#include <filesystem>
+#include <string>
+
+namespace zolt {
+
+// What a save holds at the places that the option table names, as lines of
+// text, "FILE: CAPTION VALUE...": the money first, then each character's five
+// values. A value that is not all digits shows as ?? (????? for the money)
+// with its bytes in hexadecimal: "??(20 ff)".
+std::string SaveReportText(const std::filesystem::path& file, const SaveBlock& block);
+
+// The same as one line of JSON: {"file", "money", "characters": [{"caption",
+// "values"}], "digits"}, each value with its "offset", its "value" (a number,
+// or null when not all digits), "digits" and its "bytes" in hexadecimal.
+std::string SaveReportJson(const std::filesystem::path& file, const SaveBlock& block);
+
+// Whether every value that the option table names holds digits.
+bool AllFieldsHoldDigits(const SaveBlock& block);
+
+} // namespace zolt

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The driver's view of a save (--show, --json) and its guard against saves of
+# other scenarios, on saves made here with digits at every place the option
+# table names, and with one value spoilt.
+#
+#   show_test.sh [EMULATOR] DRIVER
+set -u
+driver=("$@")
+. "$(dirname "$0")/../lib/checks.sh"
+windows=false
+case "${driver[*]}" in *.exe) windows=true ;; esac
+
+put() { printf "$2" | dd of="$1" bs=1 seek="$3" conv=notrunc status=none; }
+
+# digit_save FILE: money 12345; character n's value v is (5n + v) mod 100, two
+# digits, at 438 + 170n + 6v (n and v from 0).
+digit_save() {
+    make_save "$1" 3014
+    put "$1" 12345 29
+    for n in $(seq 0 14); do
+        for v in 0 1 2 3 4; do put "$1" "$(printf %02d $(((5 * n + v) % 100)))" $((438 + 170 * n + 6 * v)); done
+    done
+}
+captions=(アーク ゴダール ドカティ エレノア ウィル フェリオ アリシア ティーノ ランティア パミラ アリーナ ライア リーサ ルシーダ お雪ちゃん)
+# expected_show FILE: what --show prints for a digit_save.
+expected_show() {
+    echo "$1: 所持金 12345"
+    for n in $(seq 0 14); do
+        line="$1: ${captions[n]}"
+        for v in 0 1 2 3 4; do line+=" $(printf %02d $(((5 * n + v) % 100)))"; done
+        echo "$line"
+    done
+}
+
+save="$work/SAVE.USG"
+digit_save "$save"
+run "${driver[@]}" --show "$save"
+check "a save of digits: --show succeeds" status_is 0
+check "a save of digits: --show prints every value in the table's order" out_is "$(expected_show "$save")"
+check "a save of digits: --show changes nothing" cmp -s "$save" <(digit_save "$work/again" && cat "$work/again")
+run "${driver[@]}" -o 1 "$save"
+check "a save of digits is rewritten" out_is "$save: 書き換えが終了しました"
+
+# One value spoilt: name | offset | bytes (printf) | the option it belongs to
+# | another option | the line --show gives for it.
+while IFS='|' read -r name offset bytes own other line; do
+    foreign="$work/FOREIGN.USG"
+    digit_save "$foreign"
+    put "$foreign" "$bytes" "$offset"
+    cp "$foreign" "$work/before"
+    run "${driver[@]}" -s "$foreign"
+    check "$name: --show exits 1" status_is 1
+    check "$name: --show marks the value" grep -qxF "$foreign: $line" "$work/out"
+    for flags in "-o $own" "-n -o $own" "-b -o $own"; do
+        run "${driver[@]}" $flags "$foreign"
+        check "$name, $flags: refused" status_is 1
+        check "$name, $flags: the notice names the offset and its bytes" err_has "オフセット $offset が数字ではなく"
+        check "$name, $flags: nothing done" out_empty
+        check "$name, $flags: file byte for byte as it was" cmp -s "$foreign" "$work/before"
+        check "$name, $flags: no backup" sh -c "! ls '$foreign'.bak* 2>/dev/null"
+    done
+    run "${driver[@]}" -o "$other" "$foreign"
+    check "$name: another option is allowed" out_is "$foreign: 書き換えが終了しました"
+    run "${driver[@]}" -f -o "$own" "$foreign"
+    check "$name: --force writes anyway" out_is "$foreign: 書き換えが終了しました"
+done <<'TABLE'
+a space in a character|784| 7|3|4|ドカティ 10 ??(20 37) 12 13 14
+0xff in a character|2842|\377\377|15|1|お雪ちゃん 70 71 72 73 ??(ff ff)
+the money not digits|29|12,45|16|2|所持金 ?????(31 32 2c 34 35)
+TABLE
+
+# --json: one object per file, parsed by a real JSON parser, with the values
+# that the text shows.
+digit_save "$work/B.USG"
+put "$work/B.USG" '\377\377' 784
+run "${driver[@]}" --show --json "$save" "$work/B.USG"
+check "--json: exit 1 when a value is not digits" status_is 1
+cp "$work/out" "$work/json"
+run "${driver[@]}" --show "$save" "$work/B.USG"
+cp "$work/out" "$work/text"
+check "--json parses and says what the text says" python3 - "$work/json" "$work/text" <<'PY'
+import json, sys
+objects = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+def shown(field):
+    width = 5 if field["offset"] == 29 else 2
+    if field["digits"]:
+        return "%0*d" % (width, field["value"])
+    pairs = " ".join(field["bytes"][i:i + 2] for i in range(0, len(field["bytes"]), 2))
+    return "?" * width + "(" + pairs + ")"
+lines = []
+for save in objects:
+    lines.append("%s: 所持金 %s" % (save["file"], shown(save["money"])))
+    for character in save["characters"]:
+        lines.append("%s: %s %s" % (save["file"], character["caption"],
+                                    " ".join(shown(value) for value in character["values"])))
+assert len(objects) == 2 and [o["digits"] for o in objects] == [True, False], objects
+assert lines == open(sys.argv[2], encoding="utf-8").read().splitlines(), lines
+PY
+
+# --show refuses what a rewrite refuses, with the same notice.
+make_save "$work/SHORT.USG" 3000
+mkdir "$work/FOLDER.USG"
+for case in "$work/MISSING.USG|ファイル名が指定されてません" "$work/FOLDER.USG|ファイル名が指定されてません" \
+    "$work/SHORT.USG|ファイルが小さすぎます（3014バイト未満）"; do
+    file=${case%%|*}
+    run "${driver[@]}" --show "$file"
+    check "--show $(basename "$file"): its notice" err_is "$file: ${case#*|}"
+    check "--show $(basename "$file"): exit 1" status_is 1
+done
+if ! $windows; then
+    # A FIFO that holds a block is neither read nor written.
+    mkfifo "$work/FIFO.USG"
+    exec 3<>"$work/FIFO.USG"
+    make_save "$work/block" 3014
+    cat "$work/block" >&3
+    run "${driver[@]}" --show "$work/FIFO.USG"
+    check "--show FIFO: no file" err_is "$work/FIFO.USG: ファイル名が指定されてません"
+    check "--show FIFO: the FIFO still holds its block" \
+        sh -c "timeout 5 dd bs=3014 count=1 iflag=fullblock status=none <&3 | cmp -s - '$work/block'"
+    exec 3<&-
+fi
+
+for arguments in "-s -o 1 $save" "-s -a $save" "-s -b $save" "-s -n $save" "-s -f $save" "--json $save"; do
+    run "${driver[@]}" $arguments
+    check "usage error for '$arguments'" status_is 2
+done
+
+finish
