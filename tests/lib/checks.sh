@@ -26,8 +26,20 @@ check() {
     fi
 }
 
-# make_save FILE SIZE: SIZE bytes of "A", never a digit.
-make_save() { head -c "$2" /dev/zero | tr '\0' 'A' >"$1"; }
+# make_save FILE SIZE: SIZE bytes of "A", but for the digit 1 at every place
+# that the option table names (in a file of a whole block), as a save holds
+# digits there: every write of the options shows.
+make_save() {
+    head -c "$2" /dev/zero | tr '\0' 'A' >"$1"
+    [ "$2" -ge 3014 ] || return 0
+    local character value
+    printf 11111 | dd of="$1" bs=1 seek=29 conv=notrunc status=none
+    for character in $(seq 0 14); do
+        for value in 0 1 2 3 4; do
+            printf 11 | dd of="$1" bs=1 seek=$((438 + 170 * character + 6 * value)) conv=notrunc status=none
+        done
+    done
+}
 
 # bytes_at FILE OFFSET COUNT
 bytes_at() { dd if="$1" bs=1 skip="$2" count="$3" status=none; }

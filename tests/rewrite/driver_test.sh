@@ -38,7 +38,7 @@ run "${driver[@]}" -n -o 16,1 "$save"
 check "dry run succeeds" status_is 0
 check "dry run lists the money digits first, then the first character" \
     [ "$(head -n 6 "$work/out" | tr '\n' '|')" = \
-        "$save: 29: 0x41 -> 0x36|$save: 30: 0x41 -> 0x30|$save: 31: 0x41 -> 0x30|$save: 32: 0x41 -> 0x30|$save: 33: 0x41 -> 0x30|$save: 438: 0x41 -> 0x39|" ]
+        "$save: 29: 0x31 -> 0x36|$save: 30: 0x31 -> 0x30|$save: 31: 0x31 -> 0x30|$save: 32: 0x31 -> 0x30|$save: 33: 0x31 -> 0x30|$save: 438: 0x31 -> 0x39|" ]
 check "dry run lists 15 bytes" [ "$(wc -l <"$work/out")" -eq 15 ]
 check "dry run writes nothing" unchanged
 
@@ -83,6 +83,7 @@ fi
 
 # A request that will be refused gets no backup, and the dry run refuses
 # what the rewrite refuses, with the same notice.
+make_save "$work/pristine" 3014
 locked="$work/LOCKED.USG"
 make_save "$locked" 3014
 chmod 444 "$locked"
@@ -90,7 +91,7 @@ for flags in "-a" "-b -a" "-b -a" "-n -a"; do
     run as_user "${driver[@]}" $flags "$locked"
     check "read-only file, $flags: exit 1" status_is 1
     check "read-only file, $flags: cannot be opened" err_is "$locked: ファイルを開けませんでした"
-    check "read-only file, $flags: unchanged" [ "$(tr -d A <"$locked" | wc -c)" -eq 0 ]
+    check "read-only file, $flags: unchanged" cmp -s "$locked" "$work/pristine"
     check "read-only file, $flags: no backup" sh -c "! ls '$locked'.bak* 2>/dev/null"
 done
 short="$work/SHORT.USG"
@@ -107,7 +108,7 @@ chmod 555 "$work/shut"
 run as_user "${driver[@]}" -b -a "$shut"
 check "backup impossible: exit 1" status_is 1
 check "backup impossible: its notice" err_is "$shut: バックアップを作成できませんでした"
-check "backup impossible: file not rewritten" [ "$(tr -d A <"$shut" | wc -c)" -eq 0 ]
+check "backup impossible: file not rewritten" cmp -s "$shut" "$work/pristine"
 
 # Output that cannot be written is a failure, and a usage error stays one.
 make_save "$save" 3014
