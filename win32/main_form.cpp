@@ -115,24 +115,24 @@ void TForm1::CreateComponents(HINSTANCE instance) {
     };
 
     const HDC device = GetDC(window_);
-    for (const ControlSpec& spec : ClientControls) {
-        if (!spec.className) {
+    for (const ControlSpec& entry : ClientControls) {
+        if (!entry.className) {
             continue; // a bevel: drawn by the client area
         }
-        const std::wstring text = zolt::Utf16(spec.text);
-        SIZE size{spec.width, spec.height};
-        if (spec.className == std::wstring_view(WC_STATICW)) {
+        const std::wstring text = zolt::Utf16(entry.text);
+        SIZE size{entry.width, entry.height};
+        if (entry.className == std::wstring_view(WC_STATICW)) {
             // Sized to its text, whatever the metrics of the face at hand.
-            SelectObject(device, FontOf(spec.face));
+            SelectObject(device, FontOf(entry.face));
             GetTextExtentPoint32W(device, text.c_str(), int(text.size()), &size);
         }
         const HWND control =
-            CreateWindowExW(0, spec.className, text.c_str(), WS_CHILD | WS_VISIBLE | spec.style,
-                            spec.x, spec.y, size.cx, size.cy, clientArea_,
-                            reinterpret_cast<HMENU>(INT_PTR(spec.id)), instance, nullptr);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(spec.face)), FALSE);
-        if (!spec.hint.empty()) {
-            addTooltip(clientArea_, control, spec.hint);
+            CreateWindowExW(0, entry.className, text.c_str(), WS_CHILD | WS_VISIBLE | entry.style,
+                            entry.x, entry.y, size.cx, size.cy, clientArea_,
+                            reinterpret_cast<HMENU>(INT_PTR(entry.id)), instance, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(entry.face)), FALSE);
+        if (!entry.hint.empty()) {
+            addTooltip(clientArea_, control, entry.hint);
         }
     }
     ReleaseDC(window_, device);
@@ -223,11 +223,11 @@ void TForm1::ScrollTo(int bar, int position) {
 }
 
 void TForm1::PaintBevels(HDC device) const {
-    for (const ControlSpec& spec : ClientControls) {
-        if (!spec.className) {
-            RECT edge{spec.x - scrolled_.x, spec.y - scrolled_.y, spec.x + spec.width - scrolled_.x,
-                      spec.y + spec.height - scrolled_.y};
-            DrawEdge(device, &edge, UINT(spec.style), BF_RECT);
+    for (const ControlSpec& entry : ClientControls) {
+        if (!entry.className) {
+            RECT edge{entry.x - scrolled_.x, entry.y - scrolled_.y,
+                      entry.x + entry.width - scrolled_.x, entry.y + entry.height - scrolled_.y};
+            DrawEdge(device, &edge, UINT(entry.style), BF_RECT);
         }
     }
 }
