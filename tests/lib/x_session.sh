@@ -23,6 +23,14 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
+# Wine starts a prefix's desktop on the display of the first program that
+# needs it, and keeps it while any program of the prefix runs: programs run
+# without a display must have ended, so that this session's windows get a
+# desktop on this display.
+if [ -n "${WINEPREFIX:-}" ] && command -v wineserver >/dev/null; then
+    wineserver -w
+fi
+
 # wait_for_window TITLE_REGEX: prints the id of the visible window, or fails
 # after 20 seconds.
 wait_for_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
