@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-translations-l10n fonts-ipafont-gothic
     libgtest-dev
-    strace util-linux
+    strace util-linux python3
     xvfb xauth openbox xdotool x11-utils
     help2man dpkg-dev file desktop-file-utils appstream lintian
 )
