@@ -22,24 +22,30 @@ std::optional<Notice> CheckRequest(const std::filesystem::path& fileName,
     return std::nullopt;
 }
 
+// What the rewrite and the dry run have in common: the checks, the open for
+// update, the read into `block` and the hook; a notice when any refuses.
+std::optional<Notice> OpenAndRead(const std::filesystem::path& fileName,
+                                  const RewriteOptions& options, const BeforeWrite& beforeWrite,
+                                  SaveFile& file, SaveBlock& block) {
+    if (auto refusal = CheckRequest(fileName, options)) {
+        return refusal;
+    }
+    if (auto refusal = file.Open(fileName, SaveAccess::Update)) {
+        return refusal;
+    }
+    if (auto refusal = file.ReadBlock(block)) {
+        return refusal;
+    }
+    return beforeWrite ? beforeWrite(block, file) : std::nullopt;
+}
+
 } // namespace
 
 Notice RewriteSaveFile(const std::filesystem::path& fileName, const RewriteOptions& options,
                        const BeforeWrite& beforeWrite) {
-    if (auto refusal = CheckRequest(fileName, options)) {
-        return *refusal;
-    }
     SaveFile file;
-    if (auto refusal = file.Open(fileName, SaveAccess::Update)) {
+    if (auto refusal = OpenAndRead(fileName, options, beforeWrite, file, SaveBuffer)) {
         return *refusal;
-    }
-    if (auto refusal = file.ReadBlock(SaveBuffer)) {
-        return *refusal;
-    }
-    if (beforeWrite) {
-        if (auto refusal = beforeWrite(SaveBuffer, file)) {
-            return *refusal;
-        }
     }
     PatchSaveBlock(SaveBuffer, options);
     bool written = file.WriteBlock(SaveBuffer);
@@ -49,22 +55,11 @@ Notice RewriteSaveFile(const std::filesystem::path& fileName, const RewriteOptio
 
 RewritePreview PreviewSaveFile(const std::filesystem::path& fileName, const RewriteOptions& options,
                                const BeforeWrite& beforeWrite) {
-    if (auto refusal = CheckRequest(fileName, options)) {
-        return {refusal, {}};
-    }
     // Opened for update, so that what the rewrite would refuse is refused here.
     SaveFile file;
-    if (auto refusal = file.Open(fileName, SaveAccess::Update)) {
-        return {refusal, {}};
-    }
     SaveBlock before{};
-    if (auto refusal = file.ReadBlock(before)) {
+    if (auto refusal = OpenAndRead(fileName, options, beforeWrite, file, before)) {
         return {refusal, {}};
-    }
-    if (beforeWrite) {
-        if (auto refusal = beforeWrite(before, file)) {
-            return {refusal, {}};
-        }
     }
     SaveBlock after = before;
     PatchSaveBlock(after, options);
