@@ -26,6 +26,17 @@ check() {
     fi
 }
 
+# require COMMAND...: the test cannot run, and fails, without these.
+require() {
+    local command
+    for command in "$@"; do
+        command -v "$command" >/dev/null || {
+            echo "$command is needed for this test"
+            exit 1
+        }
+    done
+}
+
 # make_save FILE SIZE: SIZE bytes of "A", but for the digit 1 at every place
 # that the option table names (in a file of a whole block), as a save holds
 # digits there: every write of the options shows.

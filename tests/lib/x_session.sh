@@ -3,10 +3,7 @@
 # window manager, ended with everything the test started, and helpers that
 # wait with a time limit.
 
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v openbox >/dev/null || {
-    echo "Xvfb, xdotool and openbox are needed for this test"
-    exit 1
-}
+require Xvfb xdotool openbox
 x_dir=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
 for _ in $(seq 100); do

@@ -7,10 +7,7 @@ set -u
 rewrite=$1
 . "$(dirname "$0")/../lib/checks.sh"
 
-if ! command -v strace >/dev/null; then
-    echo "strace is needed for this test"
-    exit 1
-fi
+require strace
 
 save="$work/SAVE.USG"
 write_failed="ファイルに書き込めませんでした"

@@ -1,0 +1,58 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the end-to-end tests of both windows after x_session.sh: the
+# steps from a chosen save to the program's end, at the pixels that both
+# windows share.
+
+# make_start_fixture SAVE EXPECTED: a save, and what the start button must
+# make of it with CheckBox1 and CheckBox16 ticked.
+make_start_fixture() {
+    make_save "$1" 3100
+    cp "$1" "$2"
+    local value
+    printf 60000 | dd of="$2" bs=1 seek=29 conv=notrunc status=none
+    for value in 0 1 2 3 4; do
+        printf 99 | dd of="$2" bs=1 seek=$((438 + 6 * value)) conv=notrunc status=none
+    done
+}
+
+# start_and_finish MAIN PROGRAM SAVE EXPECTED SLACK: checks the frame's
+# top-left corner to within SLACK pixels of its stored place, ticks CheckBox1
+# and CheckBox16, presses the start button, dismisses the notice and compares
+# the save with EXPECTED; then finishes with Yes, and checks exit code 0.
+start_and_finish() {
+    local main=$1 program=$2 save=$3 expected=$4 slack=$5
+    # The X window holds the menu bar and the client area below it, whose
+    # components are placed from its top-left corner; it is 562 pixels high.
+    local geometry
+    geometry=$(xwininfo -id "$main")
+    field() { echo "$geometry" | sed -n "s/^ *$1: *//p"; }
+    X=$(field 'Absolute upper-left X')
+    Y=$(field 'Absolute upper-left Y')
+    menu_bar=$(($(field Height) - 562))
+    near() { [ "${1#-}" -le "$slack" ]; }
+    frame_at_stored_place() {
+        near $((X - $(field 'Relative upper-left X') - 207)) &&
+            near $((Y - $(field 'Relative upper-left Y') - 235))
+    }
+    check "the frame's top-left corner is at 207, 235" frame_at_stored_place
+    check "the client area is 353 pixels wide" [ "$(field Width)" -eq 353 ]
+    click_at() { xdotool mousemove --sync $((X + $1)) $((Y + menu_bar + $2)) click 1; }
+
+    click_at 80 136  # CheckBox1 アーク
+    click_at 216 360 # CheckBox16 所持金
+    click_at 180 428 # Button1 書き換え開始
+    local notice question
+    notice=$(wait_for_window '^完了$')
+    check "the start button shows the done notice" [ -n "$notice" ]
+    keys_to "$notice" Return
+    check "Return dismisses the notice" wait_until_gone '^完了$'
+    check "the save holds the ticked options' digits and nothing else" cmp "$save" "$expected"
+
+    check "the main window is active again after the notice" wait_until_active "$main"
+    click_at 184 488 # Button2 書き換え終了
+    question=$(wait_for_window '^終了$')
+    check "the finish button asks first" [ -n "$question" ]
+    keys_to "$question" Return # Yes
+    check "the program ends after Yes" wait_for_exit "$program"
+    check "exit code 0" [ "${exit_status:-1}" -eq 0 ]
+}
