@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
-#include "text_output.h"
+#include "text_conversion.h"
 #include "window_texts.h"
 
 #include <shellapi.h>
@@ -39,7 +39,7 @@ std::optional<std::wstring> TApplication::HelpDocument(std::string_view helpFile
     }
     program.resize(length);
     const std::filesystem::path document = std::filesystem::path(program).parent_path() /
-                                           zolt::PathFromArgument(helpFile).stem().concat(".html");
+                                           zolt::PathFromUtf8(helpFile).stem().concat(".html");
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(document, ignored) ||
         std::filesystem::file_size(document, ignored) == 0) {

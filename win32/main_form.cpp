@@ -3,7 +3,7 @@
 
 #include "application.h"
 #include "rewrite_save_file.h"
-#include "text_output.h"
+#include "text_conversion.h"
 #include "window_texts.h"
 
 #include <commctrl.h>

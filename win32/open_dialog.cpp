@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "open_dialog.h"
 
-#include "text_output.h"
+#include "text_conversion.h"
 #include "window_texts.h"
 
 #include <commdlg.h>

@@ -2,7 +2,7 @@
 #include "application.h"
 #include "main_form.h"
 
-#include "../rewrite/temp_files.h"
+#include "temp_files.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "patch_table.h"
 #include "save_fields.h"
-#include "text_output.h"
+#include "text_conversion.h"
 
 #include <cstdio>
 
@@ -21,7 +21,7 @@ std::string ShownValue(const SaveField& field) {
 
 std::string Line(const std::filesystem::path& file, std::size_t optionIndex,
                  const SaveBlock& block) {
-    std::string line = TextOfPath(file) + ": " + std::string(PatchTable[optionIndex].caption);
+    std::string line = Utf8OfPath(file) + ": " + std::string(PatchTable[optionIndex].caption);
     for (const SaveField& field : FieldsOf(block, optionIndex)) {
         line += " " + ShownValue(field);
     }
@@ -92,7 +92,7 @@ std::string SaveReportText(const std::filesystem::path& file, const SaveBlock& b
 }
 
 std::string SaveReportJson(const std::filesystem::path& file, const SaveBlock& block) {
-    std::string json = "{\"file\":" + JsonString(TextOfPath(file)) +
+    std::string json = "{\"file\":" + JsonString(Utf8OfPath(file)) +
                        ",\"money\":" + JsonField(FieldsOf(block, MoneyIndex).front()) +
                        ",\"characters\":[";
     for (std::size_t index = 0; index < MoneyIndex; ++index) {

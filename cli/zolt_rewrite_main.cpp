@@ -6,6 +6,7 @@
 #include "rewrite_save_file.h"
 #include "save_fields.h"
 #include "save_report.h"
+#include "text_conversion.h"
 #include "text_output.h"
 
 #include <cstdio>
@@ -95,7 +96,7 @@ std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (filesOnly || argument == "-" || !argument.starts_with('-')) {
-            request.files.push_back(zolt::PathFromArgument(argument));
+            request.files.push_back(zolt::PathFromUtf8(argument));
         } else if (argument == "--") {
             filesOnly = true;
         } else if (argument == "-h" || argument == "--help") {
@@ -165,7 +166,7 @@ std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
 // Each line goes out whole and at once, so that a batch cut short by a signal
 // has reported exactly the files it finished.
 void PrintLine(std::FILE* stream, const std::filesystem::path& file, std::string_view text) {
-    Say(stream, zolt::TextOfPath(file) + ": " + std::string(text) + "\n");
+    Say(stream, zolt::Utf8OfPath(file) + ": " + std::string(text) + "\n");
 }
 
 bool Refuse(const std::filesystem::path& file, std::string_view text) {
