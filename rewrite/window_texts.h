@@ -5,8 +5,14 @@
 
 #include <string_view>
 
-// The texts of the main window that every front end shows alike, beside the
+// The texts of the main window that the windows' code reads, beside the
 // option captions and hints of PatchTable and the notices of the rewrite.
+//
+// Where they live: a text that code of either window reads lives here, once.
+// The stored window descriptions (the Qt .ui file and the Win32 resource
+// script) hold their own copies of the texts they show, such as the menu
+// captions; the window tests tie each copy to the text here or to their own
+// table, so that a copy that drifts fails a test.
 namespace zolt::WindowTexts {
 
 inline constexpr std::string_view Title = "KORVENHAL-三つの指輪-";
@@ -25,11 +31,6 @@ inline constexpr std::string_view FinishHint = "書き換えを終了します";
 
 inline constexpr std::string_view ChosenFileLabel = "指定ファイル"; // status panel 0
 inline constexpr std::string_view StatusHint = "選択したファイル名が表示されます";
-
-inline constexpr std::string_view FileMenu = "File(&F)";
-inline constexpr std::string_view OpenItem = "Open(&O)";
-inline constexpr std::string_view HelpMenu = "Help(&H)";
-inline constexpr std::string_view HelpItem = "ヘルプ";
 
 inline constexpr std::string_view OpenFilterName = "セーブデータ(*.usg)";
 inline constexpr std::string_view OpenFilterPattern = "*.USG";

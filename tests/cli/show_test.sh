@@ -13,13 +13,18 @@ case "${driver[*]}" in *.exe) windows=true ;; esac
 
 put() { printf "$2" | dd of="$1" bs=1 seek="$3" conv=notrunc status=none; }
 
-# digit_save FILE: money 12345; character n's value v is (5n + v) mod 100, two
-# digits, at 438 + 170n + 6v (n and v from 0).
+# digit_save FILE: money 12345; character n's value v is (5n + v) mod 100
+# (n and v from 0).
 digit_save() {
     make_save "$1" 3014
     put "$1" 12345 29
+    local n v offset digits
     for n in $(seq 0 14); do
-        for v in 0 1 2 3 4; do put "$1" "$(printf %02d $(((5 * n + v) % 100)))" $((438 + 170 * n + 6 * v)); done
+        v=0
+        while read -r offset digits; do
+            put "$1" "$(printf %02d $(((5 * n + v) % 100)))" "$offset"
+            v=$((v + 1))
+        done < <(layout_writes $((n + 1)))
     done
 }
 captions=(アーク ゴダール ドカティ エレノア ウィル フェリオ アリシア ティーノ ランティア パミラ アリーナ ライア リーサ ルシーダ お雪ちゃん)

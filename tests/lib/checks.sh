@@ -37,18 +37,46 @@ require() {
     done
 }
 
+# layout_writes NUMBER: what option NUMBER (1 to 16) must write, as lines of
+# "OFFSET DIGITS", worked out from the save layout rather than from the option
+# table: characters begin 170 bytes apart at 438, their five two-digit values
+# 6 bytes apart; the money is five digits at 29.
+layout_writes() {
+    local value
+    if [ "$1" -eq 16 ]; then
+        echo "29 60000"
+        return
+    fi
+    for value in 0 1 2 3 4; do
+        echo "$((438 + 170 * ($1 - 1) + 6 * value)) 99"
+    done
+}
+
+# put_digits FILE OFFSET DIGITS: writes the digits in place.
+put_digits() { printf %s "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+
+# patch_by_layout FILE NUMBER...: makes the writes of each option in FILE.
+patch_by_layout() {
+    local file=$1 number offset digits
+    shift
+    for number in "$@"; do
+        while read -r offset digits; do
+            put_digits "$file" "$offset" "$digits"
+        done < <(layout_writes "$number")
+    done
+}
+
 # make_save FILE SIZE: SIZE bytes of "A", but for the digit 1 at every place
 # that the option table names (in a file of a whole block), as a save holds
 # digits there: every write of the options shows.
 make_save() {
     head -c "$2" /dev/zero | tr '\0' 'A' >"$1"
     [ "$2" -ge 3014 ] || return 0
-    local character value
-    printf 11111 | dd of="$1" bs=1 seek=29 conv=notrunc status=none
-    for character in $(seq 0 14); do
-        for value in 0 1 2 3 4; do
-            printf 11 | dd of="$1" bs=1 seek=$((438 + 170 * character + 6 * value)) conv=notrunc status=none
-        done
+    local number offset digits
+    for number in $(seq 16); do
+        while read -r offset digits; do
+            put_digits "$1" "$offset" "${digits//?/1}"
+        done < <(layout_writes "$number")
     done
 }
 

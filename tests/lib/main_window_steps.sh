@@ -8,11 +8,7 @@
 make_start_fixture() {
     make_save "$1" 3100
     cp "$1" "$2"
-    local value
-    printf 60000 | dd of="$2" bs=1 seek=29 conv=notrunc status=none
-    for value in 0 1 2 3 4; do
-        printf 99 | dd of="$2" bs=1 seek=$((438 + 6 * value)) conv=notrunc status=none
-    done
+    patch_by_layout "$2" 1 16
 }
 
 # start_and_finish MAIN PROGRAM SAVE EXPECTED SLACK: checks the frame's

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "patch_table.h"
 
+#include "save_layout.h"
 #include "temp_files.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +14,13 @@ namespace {
 
 using testing::PatternBytes;
 
-// The bytes option n must write, worked out from the save layout rather than
-// from the table: characters begin 170 bytes apart at 438, their five
-// two-digit values 6 bytes apart; the money is five digits at 29.
+// The bytes option n must write, as the save layout has them.
 std::map<std::size_t, unsigned char> ExpectedWrites(std::size_t number) {
     std::map<std::size_t, unsigned char> writes;
-    if (number == 16) {
-        const char money[] = "60000";
-        for (std::size_t digit = 0; digit < 5; ++digit) {
-            writes[29 + digit] = static_cast<unsigned char>(money[digit]);
+    for (const testing::LayoutWrite& write : testing::LayoutWritesOf(int(number))) {
+        for (std::size_t digit = 0; digit < write.digits.size(); ++digit) {
+            writes[write.offset + digit] = static_cast<unsigned char>(write.digits[digit]);
         }
-        return writes;
-    }
-    const std::size_t first = 438 + 170 * (number - 1);
-    for (std::size_t value = 0; value < 5; ++value) {
-        writes[first + 6 * value] = '9';
-        writes[first + 6 * value + 1] = '9';
     }
     return writes;
 }

@@ -4,6 +4,7 @@
 #include "modal_box.h"
 #include "open_dialog.h"
 #include "patch_table.h"
+#include "save_layout.h"
 #include "test_main.h"
 #include "window_texts.h"
 
@@ -117,17 +118,9 @@ bool Drop(TForm1& form, const QList<QUrl>& urls) {
     return enter.isAccepted();
 }
 
-// The bytes that option n alone writes, worked out from the save layout
-// rather than from the option table: characters begin 170 bytes apart at 438,
-// their five two-digit values 6 bytes apart; the money is five digits at 29.
-QByteArray PatchedBy(QByteArray bytes, int number) {
-    if (number == 16) {
-        return bytes.replace(29, 5, "60000");
-    }
-    for (int value = 0; value < 5; ++value) {
-        bytes.replace(438 + 170 * (number - 1) + 6 * value, 2, "99");
-    }
-    return bytes;
+// The shared texts as the window shows them.
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 } // namespace
@@ -139,7 +132,6 @@ private slots:
     void componentsAreThoseOfTheLayout_data();
     void componentsAreThoseOfTheLayout();
     void checkBoxesShowTheOptionTable();
-    void windowDescriptionShowsTheSharedTexts();
     void windowHasItsStoredPlaceSizeAndBars();
     void tabFollowsTheStoredOrder();
     void shortcutsWorkFromAnyComponent();
@@ -159,25 +151,35 @@ private slots:
     void statusPanelShowsANameWithALineBreakOnOneLine();
 };
 
+// Each component as laid out. Where code of the other window reads a text
+// from the core, the row names that copy too: the window description keeps
+// its own, and the two must not drift apart.
 void MainFormTest::componentsAreThoseOfTheLayout_data() {
+    namespace texts = zolt::WindowTexts;
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("geometry"); // labels: top-left only, sized to their text
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<QString>("sharedText"); // null where the core holds none
+    QTest::addColumn<QString>("sharedHint");
 
     const auto row = [](const char* name, const char* className, QRect geometry, const char* text,
-                        const char* hint, int fontPixels) {
+                        const char* hint, int fontPixels, std::string_view sharedText = {},
+                        std::string_view sharedHint = {}) {
         QTest::newRow(name) << QString::fromLatin1(className) << geometry << QString::fromUtf8(text)
-                            << QString::fromUtf8(hint) << fontPixels;
+                            << QString::fromUtf8(hint) << fontPixels
+                            << (sharedText.data() ? Text(sharedText) : QString())
+                            << (sharedHint.data() ? Text(sharedHint) : QString());
     };
-    row("Label1", "QLabel", {16, 16, 0, 0}, "ＫＯＲＶＥＮＨＡＬ　～三つの指輪～", "", 19);
-    row("Label2", "QLabel", {80, 48, 0, 0}, "改造プログラム", "", 27);
-    row("Label3", "QLabel", {264, 56, 0, 0}, "Ver 1.00", "", 15);
+    row("Label1", "QLabel", {16, 16, 0, 0}, "ＫＯＲＶＥＮＨＡＬ　～三つの指輪～", "", 19,
+        texts::GameTitle);
+    row("Label2", "QLabel", {80, 48, 0, 0}, "改造プログラム", "", 27, texts::ToolTitle);
+    row("Label3", "QLabel", {264, 56, 0, 0}, "Ver 1.00", "", 15, texts::Version);
     row("Label4", "QLabel", {16, 520, 0, 0}, "書き換える前にセーブデータをコピーしておいてください",
-        "", 12);
+        "", 12, texts::CopyFirst);
     row("Label5", "QLabel", {40, 88, 0, 0}, "（このプログラムはシナリオ１５～２５専用です）", "",
-        12);
+        12, texts::ScenariosOnly);
     row("Bevel1", "QFrame", {8, 0, 337, 1}, "", "", 12);
     row("Bevel2", "QFrame", {32, 112, 289, 273}, "", "", 12);
     row("CheckBox1", "QCheckBox", {72, 128, 81, 17}, "アーク", "maxにします", 12);
@@ -187,8 +189,10 @@ void MainFormTest::componentsAreThoseOfTheLayout_data() {
     row("CheckBox10", "QCheckBox", {208, 160, 73, 17}, "パミラ", "maxにします", 12);
     row("CheckBox15", "QCheckBox", {208, 320, 89, 17}, "お雪ちゃん", "maxにします", 12);
     row("CheckBox16", "QCheckBox", {208, 352, 73, 17}, "所持金", "65,500にします", 12);
-    row("Button1", "QPushButton", {48, 400, 265, 57}, "書き換え開始", "書き換えを開始します", 12);
-    row("Button2", "QPushButton", {112, 472, 145, 33}, "書き換え終了", "書き換えを終了します", 12);
+    row("Button1", "QPushButton", {48, 400, 265, 57}, "書き換え開始", "書き換えを開始します", 12,
+        texts::StartCaption, texts::StartHint);
+    row("Button2", "QPushButton", {112, 472, 145, 33}, "書き換え終了", "書き換えを終了します", 12,
+        texts::FinishCaption, texts::FinishHint);
 }
 
 void MainFormTest::componentsAreThoseOfTheLayout() {
@@ -197,6 +201,8 @@ void MainFormTest::componentsAreThoseOfTheLayout() {
     QFETCH(QString, text);
     QFETCH(QString, hint);
     QFETCH(int, fontPixels);
+    QFETCH(QString, sharedText);
+    QFETCH(QString, sharedHint);
 
     TForm1 form;
     const QWidget* component = Find(form, QString::fromLatin1(QTest::currentDataTag()));
@@ -212,6 +218,12 @@ void MainFormTest::componentsAreThoseOfTheLayout() {
     }
     QCOMPARE(component->property("text").toString(), text);
     QCOMPARE(component->toolTip(), hint);
+    if (!sharedText.isNull()) {
+        QCOMPARE(text, sharedText);
+    }
+    if (!sharedHint.isNull()) {
+        QCOMPARE(hint, sharedHint);
+    }
     const QFontInfo font(component->font());
     QCOMPARE(font.pixelSize(), fontPixels);
     // Fixed-pitch Gothic for the window, proportional for the three titles.
@@ -230,39 +242,13 @@ void MainFormTest::checkBoxesShowTheOptionTable() {
     }
 }
 
-// The window description keeps its own copy of the texts; it must match the
-// one that the other front end takes them from.
-void MainFormTest::windowDescriptionShowsTheSharedTexts() {
-    namespace texts = zolt::WindowTexts;
-    const auto text = [](std::string_view utf8) {
-        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    };
-    TForm1 form;
-    QCOMPARE(form.windowTitle(), text(texts::Title));
-    const std::pair<const char*, std::string_view> labels[] = {
-        {"Label1", texts::GameTitle},     {"Label2", texts::ToolTitle},
-        {"Label3", texts::Version},       {"Label4", texts::CopyFirst},
-        {"Label5", texts::ScenariosOnly}, {"StatusPanel0", texts::ChosenFileLabel}};
-    for (const auto& [name, expected] : labels) {
-        QCOMPARE(Find<QLabel>(form, name)->text(), text(expected));
-    }
-    QCOMPARE(Find<QPushButton>(form, "Button1")->text(), text(texts::StartCaption));
-    QCOMPARE(Find<QPushButton>(form, "Button1")->toolTip(), text(texts::StartHint));
-    QCOMPARE(Find<QPushButton>(form, "Button2")->text(), text(texts::FinishCaption));
-    QCOMPARE(Find<QPushButton>(form, "Button2")->toolTip(), text(texts::FinishHint));
-    QCOMPARE(Find<QStatusBar>(form, "StatusBar1")->toolTip(), text(texts::StatusHint));
-    QCOMPARE(form.findChild<QAction*>("OpenO1")->text(), text(texts::OpenItem));
-    QCOMPARE(form.findChild<QAction*>("K1")->text(), text(texts::HelpItem));
-    const QList<QAction*> menus = form.menuBar()->actions();
-    QCOMPARE(menus.value(0)->text(), text(texts::FileMenu));
-    QCOMPARE(menus.value(1)->text(), text(texts::HelpMenu));
-}
-
 void MainFormTest::windowHasItsStoredPlaceSizeAndBars() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    namespace texts = zolt::WindowTexts;
     QCOMPARE(form.windowTitle(), QStringLiteral("KORVENHAL-三つの指輪-"));
+    QCOMPARE(form.windowTitle(), Text(texts::Title));
     QCOMPARE(form.pos(), QPoint(207, 235));
     QCOMPARE(form.size(), QSize(353, 562 + MenuBarHeight(form)));
     QCOMPARE(form.toolTip(), QString());
@@ -270,10 +256,12 @@ void MainFormTest::windowHasItsStoredPlaceSizeAndBars() {
     const QStatusBar* status = Find<QStatusBar>(form, "StatusBar1");
     QCOMPARE(status->geometry(), QRect(0, MenuBarHeight(form) + 543, 353, 19));
     QCOMPARE(status->toolTip(), QStringLiteral("選択したファイル名が表示されます"));
+    QCOMPARE(status->toolTip(), Text(texts::StatusHint));
     QVERIFY(status->isSizeGripEnabled());
     const QLabel* panel0 = Find<QLabel>(form, "StatusPanel0");
     const QLabel* panel1 = Find<QLabel>(form, "StatusPanel1");
     QCOMPARE(panel0->text(), QStringLiteral("指定ファイル"));
+    QCOMPARE(panel0->text(), Text(texts::ChosenFileLabel));
     QCOMPARE(panel0->width(), 80);
     QCOMPARE(panel0->frameShadow(), QFrame::Raised);
     QCOMPARE(panel1->text(), QString());
@@ -471,12 +459,8 @@ void MainFormTest::startRewritesTheChosenFileWithTheTickedOptions() {
     QCOMPARE(notice.caption, QStringLiteral("完了"));
     QCOMPARE(notice.icon, QMessageBox::Warning);
 
-    QByteArray expected = before;
-    expected.replace(29, 5, "60000");
-    for (int value = 0; value < 5; ++value) {
-        expected.replace(438 + 6 * value, 2, "99");
-    }
-    QCOMPARE(ReadAll(save), expected);
+    QCOMPARE(ReadAll(save), zolt::testing::PatchedByLayout(
+                                zolt::testing::PatchedByLayout(before, 1), 16));
     QVERIFY(boxes[0]->isChecked() && boxes[15]->isChecked());
     QCOMPARE(Chosen(form), save);
 }
@@ -502,7 +486,7 @@ void MainFormTest::eachBoxWritesTheBytesOfItsOption() {
     form.OpenDialog1->FileName = PathOf(save);
     QTest::mouseClick(OptionBoxes(form)[number - 1], Qt::LeftButton);
     QCOMPARE(PressStart(form).text, QStringLiteral("書き換えが終了しました"));
-    QCOMPARE(ReadAll(save), PatchedBy(before, number));
+    QCOMPARE(ReadAll(save), zolt::testing::PatchedByLayout(before, number));
 }
 
 void MainFormTest::startRefusesWithoutFileOrTick() {

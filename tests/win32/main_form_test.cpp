@@ -2,6 +2,7 @@
 #include "application.h"
 #include "main_form.h"
 
+#include "save_layout.h"
 #include "temp_files.h"
 
 #include <gtest/gtest.h>
@@ -267,23 +268,6 @@ TEST_F(Win32FormTest, TabGoesFromCheckBox5ToTheStartButtonAndBackUp) {
     }
 }
 
-// The bytes that option n alone writes, worked out from the save layout:
-// characters begin 170 bytes apart at 438, their five two-digit values 6
-// bytes apart; the money is five digits at 29.
-Bytes PatchedBy(Bytes bytes, int number) {
-    const auto put = [&](std::size_t offset, const char* digits) {
-        std::memcpy(bytes.data() + offset, digits, std::strlen(digits));
-    };
-    if (number == 16) {
-        put(29, "60000");
-    } else {
-        for (int value = 0; value < 5; ++value) {
-            put(438 + 170 * std::size_t(number - 1) + 6 * std::size_t(value), "99");
-        }
-    }
-    return bytes;
-}
-
 class EachCheckBox : public Win32FormTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EachCheckBox, StartWritesTheBytesOfItsOptionAndSaysDone) {
@@ -300,7 +284,7 @@ TEST_P(EachCheckBox, StartWritesTheBytesOfItsOptionAndSaysDone) {
     EXPECT_EQ(shown[0].text, L"書き換えが終了しました");
     EXPECT_EQ(shown[0].caption, L"完了");
     EXPECT_EQ(shown[0].flags, 0x30u);
-    EXPECT_EQ(ReadBytes(save), PatchedBy(before, number));
+    EXPECT_EQ(ReadBytes(save), zolt::testing::PatchedByLayout(before, number));
     EXPECT_EQ(IsDlgButtonChecked(form->ClientArea(), IDC_CHECKBOX1 + number - 1), BST_CHECKED);
 }
 

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace zolt::testing {
+
+// One run of digits that an option writes.
+struct LayoutWrite {
+    std::size_t offset;
+    std::string_view digits;
+};
+
+// What option `number` (1 to 16) must write, worked out from the save layout
+// rather than from the option table, so that the two check each other:
+// characters begin 170 bytes apart at 438, their five two-digit values 6
+// bytes apart; the money is five digits at 29.
+std::vector<LayoutWrite> LayoutWritesOf(int number);
+
+// The bytes with option `number`'s writes made, for any byte container.
+template <class Bytes> Bytes PatchedByLayout(Bytes bytes, int number) {
+    for (const LayoutWrite& write : LayoutWritesOf(number)) {
+        for (std::size_t digit = 0; digit < write.digits.size(); ++digit) {
+            bytes[write.offset + digit] = write.digits[digit];
+        }
+    }
+    return bytes;
+}
+
+} // namespace zolt::testing
