@@ -50,8 +50,9 @@ bool TApplication::ShowHelp(std::string_view helpFile) {
         ShowMessageBox(zolt::WindowTexts::HelpMissing(name), "zolt", MB_OK | MB_ICONERROR);
         return false;
     }
-    // By its path, not as a file: URL with the topic's anchor, which Windows
-    // takes for the name of a program: the page opens at its start, the topic.
+    // By its path: a file: URL with the topic's anchor is taken for a
+    // program's name and opens nothing. The page opens at its start, where the
+    // topic is.
     const auto opened = reinterpret_cast<INT_PTR>(
         ShellExecuteW(MainForm, L"open", document.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     if (opened <= 32) {
