@@ -8,6 +8,9 @@
 #include "save_report.h"
 #include "text_conversion.h"
 #include "text_output.h"
+#ifdef _WIN32
+#include "wildcards.h"
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -160,6 +163,9 @@ std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
         exitStatus = UsageError("no save file given");
         return std::nullopt;
     }
+#ifdef _WIN32
+    request.files = zolt::ExpandWildcards(request.files); // cmd leaves that to the program
+#endif
     return request;
 }
 

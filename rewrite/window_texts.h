@@ -3,6 +3,7 @@
 
 #include "notice.h"
 
+#include <string>
 #include <string_view>
 
 // The texts of the main window that the windows' code reads, beside the
@@ -40,9 +41,18 @@ inline constexpr std::string_view FinishQuestion = "作業を終了しますか�
 inline constexpr std::string_view FinishQuestionCaption = "終了";
 
 // What help shows: a topic of the help file, served from its HTML document
-// (ZOLT.html, anchor "context-1").
+// (ZOLT.html, anchor "context-1", which is where the page starts).
 inline constexpr std::string_view HelpFile = "ZOLT.hlp";
 inline constexpr int HelpContext = 1;
+
+// Said when the help document is missing, or when the system opened nothing
+// for it, naming the file that was looked for.
+inline std::string HelpMissing(std::string_view file) {
+    return "ヘルプファイル " + std::string(file) + " が見つかりません。";
+}
+inline std::string HelpNotOpened(std::string_view file) {
+    return "ヘルプファイル " + std::string(file) + " を開けませんでした。";
+}
 
 // Shown for an exception that carries no message of its own.
 inline constexpr std::string_view UnknownError = "原因不明のエラーが発生しました";

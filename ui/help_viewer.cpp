@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help_viewer.h"
 
+#include "window_texts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <string>
 
 HelpViewer::HelpViewer(QStringList folders)
     : folders_(std::move(folders)), browser_(new QTextBrowser(this)) {
@@ -47,8 +51,9 @@ bool HelpViewer::ShowTopic(const QString& helpFile, int context) {
     QUrl document = FindDocument(helpFile);
     bool topicFound = false;
     if (document.isEmpty()) {
-        browser_->setHtml(QStringLiteral("<p>ヘルプファイル %1 が見つかりません。</p>")
-                              .arg(helpFile.toHtmlEscaped()));
+        const std::string missing = zolt::WindowTexts::HelpMissing(helpFile.toStdString());
+        browser_->setHtml(
+            QStringLiteral("<p>%1</p>").arg(QString::fromStdString(missing).toHtmlEscaped()));
     } else {
         const QString anchor = QStringLiteral("context-%1").arg(context);
         document.setFragment(anchor);

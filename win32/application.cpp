@@ -29,8 +29,7 @@ void TApplication::ShowUnknownErrorBox() {
                    MB_OK | MB_ICONERROR);
 }
 
-std::optional<std::wstring> TApplication::HelpDocument(std::string_view helpFile,
-                                                       int context) const {
+std::filesystem::path TApplication::HelpDocument(std::string_view helpFile) const {
     std::wstring program(MAX_PATH, L'\0');
     DWORD length;
     while ((length = GetModuleFileNameW(nullptr, program.data(), DWORD(program.size()))) ==
@@ -38,26 +37,29 @@ std::optional<std::wstring> TApplication::HelpDocument(std::string_view helpFile
         program.resize(program.size() * 2);
     }
     program.resize(length);
-    const std::filesystem::path document = std::filesystem::path(program).parent_path() /
-                                           zolt::PathFromUtf8(helpFile).stem().concat(".html");
+    return std::filesystem::path(program).parent_path() /
+           zolt::PathFromUtf8(helpFile).stem().concat(".html");
+}
+
+bool TApplication::ShowHelp(std::string_view helpFile) {
+    const std::filesystem::path document = HelpDocument(helpFile);
+    const std::string name = zolt::Utf8OfPath(document);
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(document, ignored) ||
         std::filesystem::file_size(document, ignored) == 0) {
-        return std::nullopt;
-    }
-    std::wstring url = L"file:///" + document.generic_wstring();
-    return url + L"#context-" + std::to_wstring(context);
-}
-
-bool TApplication::ShowHelpContext(std::string_view helpFile, int context) {
-    const std::optional<std::wstring> document = HelpDocument(helpFile, context);
-    if (!document) {
-        ShowMessageBox("ヘルプファイル " + std::string(helpFile) + " が見つかりません。", "zolt",
-                       MB_OK | MB_ICONERROR);
+        ShowMessageBox(zolt::WindowTexts::HelpMissing(name), "zolt", MB_OK | MB_ICONERROR);
         return false;
     }
-    return reinterpret_cast<INT_PTR>(ShellExecuteW(MainForm, L"open", document->c_str(), nullptr,
-                                                   nullptr, SW_SHOWNORMAL)) > 32;
+    // By its path: a file: URL with the topic's anchor is taken for a
+    // program's name and opens nothing. The page opens at its start, where the
+    // topic is.
+    const auto opened = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(MainForm, L"open", document.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (opened <= 32) {
+        ShowMessageBox(zolt::WindowTexts::HelpNotOpened(name), "zolt", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
 }
 
 void TApplication::Run(HACCEL accelerators) {

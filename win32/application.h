@@ -4,7 +4,6 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,13 +45,10 @@ public:
         }
     }
 
-    // The help file's document, NAME.html next to the program, at the topic's
-    // anchor; nothing when there is no such document.
-    std::optional<std::wstring> HelpDocument(std::string_view helpFile, int context) const;
-
-    // Opens the topic in the system's browser, or says plainly that the
-    // document is missing; true when it was opened.
-    bool ShowHelpContext(std::string_view helpFile, int context);
+    // Opens the help file's document in the system's browser at its start, where its
+    // first topic is, or says in a box that it is missing or that nothing
+    // opened it; true when it was opened.
+    bool ShowHelp(std::string_view helpFile);
 
     // Handles messages until the main window is closed: accelerators first,
     // then the dialog keys (Tab, Shift+Tab, Space), then the window itself.
@@ -60,4 +56,7 @@ public:
 
 private:
     TApplication() = default;
+
+    // The help file's document, looked for next to the program: NAME.html.
+    std::filesystem::path HelpDocument(std::string_view helpFile) const;
 };

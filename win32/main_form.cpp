@@ -243,7 +243,7 @@ void TForm1::OpenO1Click() {
 }
 
 void TForm1::K1Click() {
-    TApplication::Instance().ShowHelpContext(texts::HelpFile, texts::HelpContext);
+    TApplication::Instance().ShowHelp(texts::HelpFile);
 }
 
 void TForm1::Button1Click() {

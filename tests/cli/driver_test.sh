@@ -70,6 +70,32 @@ check "a second backup takes the next free name" cmp -s "$save.bak.1" "$work/bef
 check "the first backup is kept" cmp -s "$save.bak" "$work/before-backup"
 
 if $windows; then
+    # cmd passes * and ? on as typed; the driver expands them, as Windows'
+    # own tools do. Each case: its description, its arguments after -o 16,
+    # run in the folder, and the names it reaches in order, separated by |.
+    names="$work/ワイルドカード"
+    mkdir "$names" "$names/フォルダ"
+    for name in "セーブ 2.USG" "セーブ 10.USG" "データ.USG" b.USG A.USG メモ.txt; do
+        make_save "$names/$name" 3014
+    done
+    while IFS=';' read -r description arguments reached; do
+        eval "set -- $arguments"
+        (cd "$names" && run "${driver[@]}" -o 16 "$@")
+        check "wildcards, $description: the files in order" \
+            out_is "$(tr '|' '\n' <<<"$reached" | sed "s/\$/: $done_text/")"
+        check "wildcards, $description: exit 0" status_is 0
+    done <<CASES
+star, sorted ignoring case;'*.USG';A.USG|b.USG|セーブ 10.USG|セーブ 2.USG|データ.USG
+question mark, one character;'セーブ ?.USG';セーブ 2.USG
+folder part kept as typed;'$names/デ*';$names/データ.USG
+after --;-- '?.usg' メモ.txt;A.USG|b.USG|メモ.txt
+CASES
+    (cd "$names" && run "${driver[@]}" -o 16 '*.BAK' 'フォルダ/*')
+    check "wildcards matching nothing: reported as missing files" \
+        err_is "*.BAK: ファイル名が指定されてません
+フォルダ/*: ファイル名が指定されてません"
+    check "wildcards matching nothing: exit 1" status_is 1
+
     echo "# the permission and full-disk cases need a Linux user and /dev/full"
     finish
     exit 0

@@ -19,6 +19,13 @@ crlf_only() { [ "$(grep -c $'\r$' "$1")" -eq "$(wc -l <"$1")" ]; }
 check "README.txt has CRLF line ends only" crlf_only "$folder/README.txt"
 check "README.txt is in Japanese and English" \
     sh -c "grep -q 'セーブデータ' '$folder/README.txt' && grep -q 'rewrites a save file' '$folder/README.txt'"
+# Each language's part names the window and its help page before the driver.
+in_order() { grep -oE 'zolt(-rewrite)?\.exe|ZOLT\.html' | awk '!seen[$0]++' | tr '\n' ' '; }
+window_first="zolt.exe ZOLT.html zolt-rewrite.exe "
+check "README.txt in Japanese starts with the window and its help, then the driver" \
+    [ "$(sed -n '/^== 日本語 ==/,/^== English ==/p' "$folder/README.txt" | in_order)" = "$window_first" ]
+check "README.txt in English starts with the window and its help, then the driver" \
+    [ "$(sed -n '/^== English ==/,$p' "$folder/README.txt" | in_order)" = "$window_first" ]
 for program in zolt.exe zolt-rewrite.exe; do
     check "$program needs no MinGW DLLs" \
         sh -c "! objdump -p '$folder/$program' | grep 'DLL Name' | grep -qiv -e kernel32 -e msvcrt -e user32 -e gdi32 -e comctl32 -e comdlg32 -e shell32"

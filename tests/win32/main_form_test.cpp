@@ -376,10 +376,16 @@ TEST_F(Win32FormTest, DroppedFileIsChosenAndShownInFull) {
     EXPECT_EQ(std::wstring(panel), name);
 }
 
-TEST_F(Win32FormTest, MissingHelpDocumentIsSaidPlainly) {
-    EXPECT_FALSE(TApplication::Instance().ShowHelpContext("NOHELP.hlp", 1));
+TEST_F(Win32FormTest, MissingHelpDocumentIsNamedWhereItWasLookedFor) {
+    wchar_t program[MAX_PATH];
+    const std::wstring path(program, GetModuleFileNameW(nullptr, program, MAX_PATH));
+    const std::wstring folder = path.substr(0, path.rfind(L'\\') + 1);
+
+    EXPECT_FALSE(TApplication::Instance().ShowHelp("NOHELP.hlp"));
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, L"ヘルプファイル NOHELP.hlp が見つかりません。");
+    EXPECT_EQ(shown[0].text, L"ヘルプファイル " + folder + L"NOHELP.html が見つかりません。");
+    EXPECT_EQ(shown[0].caption, L"zolt");
+    EXPECT_EQ(shown[0].flags, UINT(MB_OK | MB_ICONERROR));
 }
 
 } // namespace
