@@ -75,6 +75,9 @@ ended() {
     echo "still running:"
     # shellcheck disable=SC2086 # a list of process ids
     ps -o pid,ppid,args -p "$(echo $left | tr ' ' ,)"
+    # Killed one by one, a prefix's programs can be left waiting for a server
+    # that has gone; Wine ends them all together.
+    $wine_prefix_shared || wineserver -k 2>/dev/null
     # shellcheck disable=SC2086
     kill -KILL $left 2>/dev/null
     return 1
