@@ -12,7 +12,10 @@ packages=(
     qt6-translations-l10n fonts-ipafont-gothic
     libgtest-dev
     strace util-linux python3
-    xvfb xauth openbox xdotool x11-utils
+    xvfb xauth openbox xdotool x11-utils dbus-daemon
+    # As on most desktops: with it, Qt starts a session bus for a display that
+    # has none, so the tests show that each of their displays has its own.
+    dbus-x11
     help2man dpkg-dev file desktop-file-utils appstream lintian
 )
 

@@ -10,7 +10,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-windows"
 . "$root/scripts/install-packages.sh"
 install_packages g++-mingw-w64-x86-64-posix wine wine64 googletest unzip icoutils nsis \
-    xvfb xauth openbox xdotool x11-utils fonts-ipafont-gothic
+    xvfb xauth openbox xdotool x11-utils dbus-daemon fonts-ipafont-gothic
 
 step_start=$SECONDS
 step() { echo "== $1 ($((SECONDS - step_start)) s since the last step)"; step_start=$SECONDS; }
@@ -34,7 +34,8 @@ step "zolt for Windows"
 
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all
-trap 'wineserver -k 2>/dev/null; rm -rf "$WINEPREFIX"' EXIT
+# The server may have ended already, which -k reports as a failure.
+trap 'wineserver -k 2>/dev/null || true; wineserver -w; rm -rf "$WINEPREFIX"' EXIT
 wineboot --init >/dev/null 2>&1
 # A real Windows has the MS Gothic faces; here the IPA faces stand in for
 # them, and for the Japanese glyphs of Wine's own dialogs and boxes.

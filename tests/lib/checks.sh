@@ -13,7 +13,75 @@ run_exit_commands() {
     local command
     for command in "${exit_commands[@]}"; do eval "$command"; done
 }
-trap run_exit_commands EXIT
+# A test cut short ends what it started, too.
+trap 'end_services; kill -KILL $(marked "$work" "$work service") 2>/dev/null; run_exit_commands' EXIT
+
+# Every program that the test starts inherits this mark, and passes it on, so
+# that one still running at the end is found whatever became of its parent.
+export ZOLT_TEST_RUN="$work"
+
+# service COMMAND...: starts COMMAND in the background for the test's
+# programs, marked as a service; finish ends it after them.
+services=()
+service() {
+    ZOLT_TEST_RUN="$work service" "$@" &
+    services+=($!)
+}
+end_services() {
+    [ ${#services[@]} -ne 0 ] || return 0
+    kill "${services[@]}" 2>/dev/null
+    wait "${services[@]}" 2>/dev/null
+    services=()
+}
+
+# marked MARK...: the processes that carry one of the marks. Only builtins
+# read them, so that no reader finds its own mark.
+#
+# A Wine prefix's server and its own programs serve every test that uses the
+# prefix at the time, and end with the prefix; a test that has the prefix to
+# itself clears wine_prefix_shared, and they count as its own.
+wine_prefix_shared=true
+marked() {
+    local environ entries joined mark
+    for environ in /proc/[0-9]*/environ; do
+        mapfile -d '' entries 2>/dev/null <"$environ" || continue
+        printf -v joined '\n%s' "${entries[@]}"
+        for mark in "$@"; do
+            if [[ $joined$'\n' == *$'\n'"ZOLT_TEST_RUN=$mark"$'\n'* ]]; then
+                environ=${environ#/proc/}
+                $wine_prefix_shared && wine_prefix_process "${environ%/environ}" ||
+                    echo "${environ%/environ}"
+                break
+            fi
+        done
+    done
+}
+wine_prefix_process() {
+    local name argv
+    read -r name 2>/dev/null <"/proc/$1/comm"
+    mapfile -d '' argv 2>/dev/null <"/proc/$1/cmdline"
+    [[ ${name:-} == wineserver* || ${argv[0]:-} == [Cc]:\\windows\\* ]]
+}
+
+# ended MARK...: whether every process that carries one of the marks has
+# ended, within 20 seconds; those still running are listed and killed.
+ended() {
+    local left
+    for _ in $(seq 200); do
+        left=$(marked "$@")
+        [ -z "$left" ] && return 0
+        sleep 0.1
+    done
+    echo "still running:"
+    # shellcheck disable=SC2086 # a list of process ids
+    ps -o pid,ppid,args -p "$(echo $left | tr ' ' ,)"
+    # Killed one by one, a prefix's programs can be left waiting for a server
+    # that has gone; Wine ends them all together.
+    $wine_prefix_shared || wineserver -k 2>/dev/null
+    # shellcheck disable=SC2086
+    kill -KILL $left 2>/dev/null
+    return 1
+}
 
 check() {
     local description=$1
@@ -97,7 +165,15 @@ err_is() { [ "$(cat "$work/err")" = "$1" ]; }
 err_has() { grep -qF -- "$1" "$work/err"; }
 out_empty() { [ ! -s "$work/out" ]; }
 
+# finish: every program that the test started must have ended, then its
+# services, and anything they started, with them; the test fails otherwise,
+# or when a check failed.
 finish() {
+    check "every program that the test started has ended" ended "$work"
+    if [ ${#services[@]} -ne 0 ]; then
+        end_services
+        check "its services have ended, and all they started" ended "$work" "$work service"
+    fi
     if [ "$failures" -ne 0 ]; then
         echo "$failures check(s) failed"
         exit 1

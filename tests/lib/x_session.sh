@@ -1,31 +1,37 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests after checks.sh: a private X display with a
-# window manager, ended with everything the test started, and helpers that
-# wait with a time limit.
+# session bus and a window manager, the test's services that finish ends, and
+# helpers that wait with a time limit.
 
-require Xvfb xdotool openbox
+require Xvfb xdotool openbox dbus-daemon
 x_dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
-for _ in $(seq 100); do
-    [ -s "$x_dir/display" ] && break
-    sleep 0.1
-done
+at_exit 'rm -rf "$x_dir"'
+# wait_for_file TEST FILE: [ TEST FILE ] holds within 10 seconds (TEST is -e or -s).
+wait_for_file() { timeout 10 sh -c "until [ $1 '$2' ]; do sleep 0.1; done"; }
+
+service Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log"
+wait_for_file -s "$x_dir/display"
 export DISPLAY=":$(cat "$x_dir/display")"
 unset QT_QPA_PLATFORM
+# A session bus of the session's own: without one, the first program that
+# asks for it starts one that lives as long as the display.
+service dbus-daemon --session --nofork --address="unix:dir=$x_dir" --print-address=3 \
+    3>"$x_dir/bus" 2>"$x_dir/bus.log"
+wait_for_file -s "$x_dir/bus"
+DBUS_SESSION_BUS_ADDRESS=$(cat "$x_dir/bus")
+export DBUS_SESSION_BUS_ADDRESS
 # Openbox runs the start-up command once it manages windows.
-openbox --sm-disable --startup "touch $x_dir/ready" >"$x_dir/openbox.log" 2>&1 &
-at_exit 'kill $(jobs -p) 2>/dev/null; rm -rf "$x_dir"'
-for _ in $(seq 100); do
-    [ -e "$x_dir/ready" ] && break
-    sleep 0.1
-done
+service openbox --sm-disable --startup "touch $x_dir/ready" >"$x_dir/openbox.log" 2>&1
+wait_for_file -e "$x_dir/ready"
 
 # Wine starts a prefix's desktop on the display of the first program that
 # needs it, and keeps it while any program of the prefix runs: programs run
 # without a display must have ended, so that this session's windows get a
-# desktop on this display.
+# desktop on this display. The prefix is then the test's alone, and must have
+# ended with it.
 if [ -n "${WINEPREFIX:-}" ] && command -v wineserver >/dev/null; then
     wineserver -w
+    wine_prefix_shared=false
 fi
 
 # wait_for_window TITLE_REGEX: prints the id of the visible window, or fails

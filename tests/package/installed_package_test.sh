@@ -56,7 +56,9 @@ run /usr/bin/zolt-rewrite -o 16 "$save"
 check "the installed driver rewrites a save" [ "$(bytes_at "$save" 29 5)" = 60000 ]
 
 . "$(dirname "$0")/../lib/x_session.sh"
-strace -f -e trace=openat -o "$work/trace" /usr/bin/zolt 2>/dev/null &
+# The tracer follows the program alone, not what it starts, and so ends,
+# with its status, when the program does.
+strace -e trace=openat -o "$work/trace" /usr/bin/zolt 2>/dev/null &
 program=$!
 main=$(wait_for_window '^KORVENHAL-三つの指輪-$')
 check "the installed zolt shows its window" [ -n "$main" ]
