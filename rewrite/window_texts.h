@@ -47,7 +47,7 @@ inline constexpr int HelpContext = 1;
 inline constexpr std::string_view UnknownError = "原因不明のエラーが発生しました";
 
 // Said when a dropped file's name cannot be carried to the file system.
-inline constexpr Notice UnusableName{"このファイル名は使えません", "ファイルオープンエラー",
-                                     MessageBoxFlags::Ok | MessageBoxFlags::IconError};
+inline const Notice UnusableName{"このファイル名は使えません", "ファイルオープンエラー",
+                                 MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 
 } // namespace zolt::WindowTexts
