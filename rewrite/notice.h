@@ -44,6 +44,9 @@ inline const Notice WriteFailed{"ファイルに書き込めませんでした",
                                 Ok | IconError};
 inline const Notice Busy{"ファイルが他のプログラムで使用中です。しばらくしてからやり直してください",
                          "ファイルオープンエラー", Ok | IconError};
+// The file no longer held what the question about it showed.
+inline const Notice FileChanged{"確認中にファイルが変更されました。ファイルを選び直してください",
+                                "ファイル変更エラー", Ok | IconError};
 inline const Notice BackupFailed{"バックアップを作成できませんでした", "バックアップエラー",
                                  Ok | IconError};
 } // namespace Notices
