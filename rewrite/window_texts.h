@@ -2,6 +2,7 @@
 #pragma once
 
 #include "notice.h"
+#include "save_fields.h"
 
 #include <string_view>
 
@@ -37,6 +38,14 @@ inline constexpr std::string_view OpenFilterPattern = "*.USG";
 // Asked by the finish button, with MessageBoxFlags::IconQuestion | YesNo.
 inline constexpr std::string_view FinishQuestion = "作業を終了しますか？";
 inline constexpr std::string_view FinishQuestionCaption = "終了";
+
+// Asked before the start button rewrites a save in which a value to be
+// overwritten does not hold digits, naming the first such value; only Yes
+// rewrites.
+inline Notice ForeignSaveQuestion(const SaveField& field) {
+    return {ForeignFieldText(field) + "このまま書き換えますか？", "書き換え確認",
+            MessageBoxFlags::IconQuestion | MessageBoxFlags::YesNo};
+}
 
 // What help shows: a topic of the help file, served from its HTML document
 // (ZOLT.html, anchor "context-1").
