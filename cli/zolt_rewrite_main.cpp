@@ -3,6 +3,7 @@
 
 #include "backup_file.h"
 #include "option_list.h"
+#include "rewrite_asking.h"
 #include "rewrite_save_file.h"
 #include "save_fields.h"
 #include "save_report.h"
@@ -180,32 +181,24 @@ bool Refuse(const std::filesystem::path& file, std::string_view text) {
     return false;
 }
 
-// Refuses a save whose values to be overwritten are not all digits: it is not
-// one of scenarios 15 to 25, and the digits would spoil it.
-class ForeignSaveGuard {
-public:
-    explicit ForeignSaveGuard(const Request& request) : request_(request) {}
+// Why a save whose values to be overwritten are not all digits is refused:
+// it is not one of scenarios 15 to 25, and the digits would spoil it.
+std::string ForeignSaveRefusal(const zolt::SaveField& field) {
+    return zolt::ForeignFieldText(field) + "-f で書き換えます";
+}
 
-    std::optional<zolt::Notice> operator()(const zolt::SaveBlock& block) {
-        if (request_.force) {
-            return std::nullopt;
-        }
-        const std::optional<zolt::SaveField> field =
-            zolt::FirstForeignField(block, request_.options);
-        if (!field) {
-            return std::nullopt;
-        }
-        text_ = "シナリオ１５～２５のセーブデータではないようです（オフセット " +
-                std::to_string(field->offset) + " が数字ではなく " + zolt::HexBytes(field->bytes) +
-                "）。-f で書き換えます";
-        return zolt::Notice{text_, "セーブデータエラー",
-                            zolt::MessageBoxFlags::Ok | zolt::MessageBoxFlags::IconError};
+std::optional<zolt::Notice> RefuseForeignSave(const zolt::SaveBlock& block,
+                                              const Request& request) {
+    if (request.force) {
+        return std::nullopt;
     }
-
-private:
-    const Request& request_;
-    std::string text_; // what the last refusal's notice shows
-};
+    const std::optional<zolt::SaveField> field = zolt::FirstForeignField(block, request.options);
+    if (!field) {
+        return std::nullopt;
+    }
+    return zolt::Notice{ForeignSaveRefusal(*field), "セーブデータエラー",
+                        zolt::MessageBoxFlags::Ok | zolt::MessageBoxFlags::IconError};
+}
 
 bool Show(const std::filesystem::path& file, const Request& request) {
     zolt::SaveBlock block{};
@@ -218,10 +211,10 @@ bool Show(const std::filesystem::path& file, const Request& request) {
 }
 
 bool Preview(const std::filesystem::path& file, const Request& request) {
-    ForeignSaveGuard guard(request);
     const zolt::RewritePreview preview = zolt::PreviewSaveFile(
-        file, request.options,
-        [&guard](const zolt::SaveBlock& block, zolt::SaveFile&) { return guard(block); });
+        file, request.options, [&request](const zolt::SaveBlock& block, zolt::SaveFile&) {
+            return RefuseForeignSave(block, request);
+        });
     if (preview.refusal) {
         return Refuse(file, preview.refusal->text);
     }
@@ -240,20 +233,26 @@ bool Preview(const std::filesystem::path& file, const Request& request) {
 bool Rewrite(const std::filesystem::path& file, const Request& request) {
     // The copy is made only once the request has passed every check that can
     // refuse it, from the file as opened for the rewrite.
-    ForeignSaveGuard guard(request);
-    const auto checkAndBackUp = [&](const zolt::SaveBlock& block, zolt::SaveFile& save) {
-        if (auto refusal = guard(block)) {
-            return refusal;
-        }
+    const auto backUp = [&](const zolt::SaveBlock&, zolt::SaveFile& save) {
         return !request.backup || zolt::BackUpFile(file, save)
                    ? std::nullopt
                    : std::optional(zolt::Notices::BackupFailed);
     };
-    const zolt::Notice notice = zolt::RewriteSaveFile(file, request.options, checkAndBackUp);
-    if (notice != zolt::Notices::Done) {
-        return Refuse(file, notice.text);
+    // -f is the yes that a window asks for before it rewrites a foreign save.
+    std::optional<zolt::SaveField> foreign;
+    const auto confirm = [&](const zolt::SaveField& field) {
+        foreign = field;
+        return request.force;
+    };
+    const std::optional<zolt::Notice> notice =
+        zolt::RewriteSaveFileAsking(file, request.options, confirm, backUp);
+    if (!notice) {
+        return Refuse(file, ForeignSaveRefusal(*foreign));
     }
-    PrintLine(stdout, file, notice.text);
+    if (*notice != zolt::Notices::Done) {
+        return Refuse(file, notice->text);
+    }
+    PrintLine(stdout, file, notice->text);
     return true;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 namespace zolt {
 
@@ -18,10 +18,11 @@ inline constexpr std::uint32_t IconInformation = 0x40;
 } // namespace MessageBoxFlags
 
 // What the user is told at the end of a request: a message box's text,
-// caption and style.
+// caption and style. It holds its texts itself, so that one built at run
+// time (naming an offset, say) stays whole wherever it is passed.
 struct Notice {
-    std::string_view text;
-    std::string_view caption;
+    std::string text;
+    std::string caption;
     std::uint32_t flags;
 
     friend bool operator==(const Notice&, const Notice&) = default;
@@ -29,23 +30,25 @@ struct Notice {
 
 namespace Notices {
 using namespace MessageBoxFlags;
-inline constexpr Notice NoFile{"ファイル名が指定されてません", "ファイルオープンエラー",
+inline const Notice NoFile{"ファイル名が指定されてません", "ファイルオープンエラー",
+                           Ok | IconError};
+inline const Notice NoOption{"一つもチェックされてません", "チェックエラー", Ok | IconError};
+inline const Notice Done{"書き換えが終了しました", "完了", Ok | IconWarning};
+inline const Notice OpenFailed{"ファイルを開けませんでした", "ファイルオープンエラー",
                                Ok | IconError};
-inline constexpr Notice NoOption{"一つもチェックされてません", "チェックエラー", Ok | IconError};
-inline constexpr Notice Done{"書き換えが終了しました", "完了", Ok | IconWarning};
-inline constexpr Notice OpenFailed{"ファイルを開けませんでした", "ファイルオープンエラー",
-                                   Ok | IconError};
-inline constexpr Notice TooSmall{"ファイルが小さすぎます（3014バイト未満）", "ファイルサイズエラー",
+inline const Notice TooSmall{"ファイルが小さすぎます（3014バイト未満）", "ファイルサイズエラー",
+                             Ok | IconError};
+inline const Notice ReadFailed{"ファイルを読み込めませんでした", "ファイル読み込みエラー",
+                               Ok | IconError};
+inline const Notice WriteFailed{"ファイルに書き込めませんでした", "ファイル書き込みエラー",
+                                Ok | IconError};
+inline const Notice Busy{"ファイルが他のプログラムで使用中です。しばらくしてからやり直してください",
+                         "ファイルオープンエラー", Ok | IconError};
+// The file no longer held what the question about it showed.
+inline const Notice FileChanged{"確認中にファイルが変更されました。ファイルを選び直してください",
+                                "ファイル変更エラー", Ok | IconError};
+inline const Notice BackupFailed{"バックアップを作成できませんでした", "バックアップエラー",
                                  Ok | IconError};
-inline constexpr Notice ReadFailed{"ファイルを読み込めませんでした", "ファイル読み込みエラー",
-                                   Ok | IconError};
-inline constexpr Notice WriteFailed{"ファイルに書き込めませんでした", "ファイル書き込みエラー",
-                                    Ok | IconError};
-inline constexpr Notice Busy{
-    "ファイルが他のプログラムで使用中です。しばらくしてからやり直してください",
-    "ファイルオープンエラー", Ok | IconError};
-inline constexpr Notice BackupFailed{"バックアップを作成できませんでした", "バックアップエラー",
-                                     Ok | IconError};
 } // namespace Notices
 
 } // namespace zolt

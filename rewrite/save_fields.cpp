@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace zolt {
 
@@ -44,6 +45,11 @@ std::string HexBytes(const std::string& bytes) {
         hex += (hex.empty() ? "" : " ") + std::string(digits);
     }
     return hex;
+}
+
+std::string ForeignFieldText(const SaveField& field) {
+    return "シナリオ１５～２５のセーブデータではないようです（オフセット " +
+           std::to_string(field.offset) + " が数字ではなく " + HexBytes(field.bytes) + "）。";
 }
 
 } // namespace zolt

@@ -17,6 +17,8 @@ struct SaveField {
     std::string bytes;
 
     bool digits() const;
+
+    friend bool operator==(const SaveField&, const SaveField&) = default;
 };
 
 // The values that option n (index n - 1) overwrites, in the table's order:
@@ -29,5 +31,10 @@ std::optional<SaveField> FirstForeignField(const SaveBlock& block, const Rewrite
 
 // The bytes as two hexadecimal digits each, separated by spaces: "20 ff".
 std::string HexBytes(const std::string& bytes);
+
+// What a value that FirstForeignField found says of the save, naming its
+// offset and bytes; the driver's refusal and the windows' question go on
+// from it.
+std::string ForeignFieldText(const SaveField& field);
 
 } // namespace zolt

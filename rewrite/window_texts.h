@@ -2,6 +2,7 @@
 #pragma once
 
 #include "notice.h"
+#include "save_fields.h"
 
 #include <string>
 #include <string_view>
@@ -40,6 +41,14 @@ inline constexpr std::string_view OpenFilterPattern = "*.USG";
 inline constexpr std::string_view FinishQuestion = "作業を終了しますか？";
 inline constexpr std::string_view FinishQuestionCaption = "終了";
 
+// Asked before the start button rewrites a save in which a value to be
+// overwritten does not hold digits, naming the first such value; only Yes
+// rewrites.
+inline Notice ForeignSaveQuestion(const SaveField& field) {
+    return {ForeignFieldText(field) + "このまま書き換えますか？", "書き換え確認",
+            MessageBoxFlags::IconQuestion | MessageBoxFlags::YesNo};
+}
+
 // What help shows: a topic of the help file, served from its HTML document
 // (ZOLT.html, anchor "context-1", which is where the page starts).
 inline constexpr std::string_view HelpFile = "ZOLT.hlp";
@@ -58,7 +67,7 @@ inline std::string HelpNotOpened(std::string_view file) {
 inline constexpr std::string_view UnknownError = "原因不明のエラーが発生しました";
 
 // Said when a dropped file's name cannot be carried to the file system.
-inline constexpr Notice UnusableName{"このファイル名は使えません", "ファイルオープンエラー",
-                                     MessageBoxFlags::Ok | MessageBoxFlags::IconError};
+inline const Notice UnusableName{"このファイル名は使えません", "ファイルオープンエラー",
+                                 MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 
 } // namespace zolt::WindowTexts

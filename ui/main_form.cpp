@@ -5,7 +5,7 @@
 #include "message_box.h"
 #include "notice.h"
 #include "open_dialog.h"
-#include "rewrite_save_file.h"
+#include "rewrite_asking.h"
 #include "window_texts.h"
 
 #include "ui_main_form.h"
@@ -108,12 +108,17 @@ void TForm1::Button1Click() {
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         options.set(index, boxes[index]->isChecked());
     }
-    ShowNotice(zolt::RewriteSaveFile(OpenDialog1->FileName, options));
+    const auto confirm = [this](const zolt::SaveField& field) {
+        return ShowNotice(zolt::WindowTexts::ForeignSaveQuestion(field)) == MessageBoxResult::Yes;
+    };
+    if (const auto notice = zolt::RewriteSaveFileAsking(OpenDialog1->FileName, options, confirm)) {
+        ShowNotice(*notice);
+    }
 }
 
-void TForm1::ShowNotice(const zolt::Notice& notice) {
-    TApplication::Instance()->ShowMessageBox(FromUtf8(notice.text), FromUtf8(notice.caption),
-                                             notice.flags);
+int TForm1::ShowNotice(const zolt::Notice& notice) {
+    return TApplication::Instance()->ShowMessageBox(FromUtf8(notice.text), FromUtf8(notice.caption),
+                                                    notice.flags);
 }
 
 void TForm1::Button2Click() {

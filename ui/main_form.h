@@ -42,7 +42,7 @@ protected:
 private:
     std::array<const QCheckBox*, zolt::OptionCount> OptionCheckBoxes() const;
     void ShowChosenFile();
-    void ShowNotice(const zolt::Notice& notice);
+    int ShowNotice(const zolt::Notice& notice); // the button that closed it
 
     std::unique_ptr<Ui::TForm1> ui;
 };

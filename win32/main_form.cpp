@@ -2,7 +2,7 @@
 #include "main_form.h"
 
 #include "application.h"
-#include "rewrite_save_file.h"
+#include "rewrite_asking.h"
 #include "text_conversion.h"
 #include "window_texts.h"
 
@@ -252,8 +252,15 @@ void TForm1::Button1Click() {
         options.set(index,
                     IsDlgButtonChecked(clientArea_, IDC_CHECKBOX1 + int(index)) == BST_CHECKED);
     }
-    const zolt::Notice notice = zolt::RewriteSaveFile(OpenDialog1.FileName, options);
-    TApplication::Instance().ShowMessageBox(notice.text, notice.caption, notice.flags);
+    const auto show = [](const zolt::Notice& notice) {
+        return TApplication::Instance().ShowMessageBox(notice.text, notice.caption, notice.flags);
+    };
+    const auto confirm = [&](const zolt::SaveField& field) {
+        return show(texts::ForeignSaveQuestion(field)) == IDYES;
+    };
+    if (const auto notice = zolt::RewriteSaveFileAsking(OpenDialog1.FileName, options, confirm)) {
+        show(*notice);
+    }
 }
 
 void TForm1::Button2Click() {

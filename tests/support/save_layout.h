@@ -29,4 +29,17 @@ template <class Bytes> Bytes PatchedByLayout(Bytes bytes, int number) {
     return bytes;
 }
 
+// The bytes as a save of scenarios 15 to 25 holds them: the digit 1 at every
+// place that the layout names, so that each option's writes show.
+template <class Bytes> Bytes WithLayoutDigits(Bytes bytes) {
+    for (int number = 1; number <= 16; ++number) {
+        for (const LayoutWrite& write : LayoutWritesOf(number)) {
+            for (std::size_t digit = 0; digit < write.digits.size(); ++digit) {
+                bytes[write.offset + digit] = '1';
+            }
+        }
+    }
+    return bytes;
+}
+
 } // namespace zolt::testing

@@ -144,6 +144,8 @@ private slots:
     void eachBoxWritesTheBytesOfItsOption_data();
     void eachBoxWritesTheBytesOfItsOption();
     void startRefusesWithoutFileOrTick();
+    void startAsksBeforeItWritesIntoAForeignSave_data();
+    void startAsksBeforeItWritesIntoAForeignSave();
     void finishClosesOnlyOnYes();
     void droppedFileIsChosenAsThroughTheDialog();
     void droppedNameIsKeptByteForByte();
@@ -445,7 +447,7 @@ void MainFormTest::openDialogListsSaveFilesOfAnyLetterCase() {
 void MainFormTest::startRewritesTheChosenFileWithTheTickedOptions() {
     QTemporaryDir dir;
     const QString save = dir.filePath(QStringLiteral("セーブ 01.USG"));
-    QByteArray before(3100, 'A');
+    QByteArray before = zolt::testing::WithLayoutDigits(QByteArray(3100, 'A'));
     WriteAll(save, before);
 
     TForm1 form;
@@ -480,6 +482,7 @@ void MainFormTest::eachBoxWritesTheBytesOfItsOption() {
     for (int offset = 0; offset < before.size(); ++offset) {
         before[offset] = char('A' + offset % 26); // any misplaced write shows
     }
+    before = zolt::testing::WithLayoutDigits(before);
     WriteAll(save, before);
 
     TForm1 form;
@@ -508,6 +511,79 @@ void MainFormTest::startRefusesWithoutFileOrTick() {
     QCOMPARE(notice.caption, QStringLiteral("チェックエラー"));
     QCOMPARE(notice.icon, QMessageBox::Critical);
     QCOMPARE(ReadAll(save), before);
+}
+
+void MainFormTest::startAsksBeforeItWritesIntoAForeignSave_data() {
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<bool>("foreign"); // option 3's second value holds " 7"
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("changeWhileAsking");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("after"); // "patched", "kept" or "changed"
+
+    const QString question = QStringLiteral(
+        "シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20 "
+        "37）。このまま書き換えますか？");
+    const QString done = QStringLiteral("書き換えが終了しました");
+    const QString changed =
+        QStringLiteral("確認中にファイルが変更されました。ファイルを選び直してください");
+    const QList<int> third{3, 16};
+    QTest::newRow("save of scenarios 15 to 25")
+        << third << false << QMessageBox::No << false << QStringList{done} << "patched";
+    QTest::newRow("foreign value ticked, No")
+        << third << true << QMessageBox::No << false << QStringList{question} << "kept";
+    QTest::newRow("foreign value ticked, Yes")
+        << third << true << QMessageBox::Yes << false << QStringList{question, done} << "patched";
+    QTest::newRow("foreign value not ticked")
+        << QList<int>{1, 16} << true << QMessageBox::No << false << QStringList{done} << "patched";
+    QTest::newRow("file changed before Yes")
+        << third << true << QMessageBox::Yes << true << QStringList{question, changed} << "changed";
+}
+
+void MainFormTest::startAsksBeforeItWritesIntoAForeignSave() {
+    QFETCH(QList<int>, ticked);
+    QFETCH(bool, foreign);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, changeWhileAsking);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, after);
+    QTemporaryDir dir;
+    const QString save = dir.filePath(QStringLiteral("SAVE.USG"));
+    QByteArray before = zolt::testing::WithLayoutDigits(QByteArray(3100, 'A'));
+    if (foreign) {
+        before.replace(784, 2, " 7");
+    }
+    WriteAll(save, before);
+    QByteArray changed = before;
+    changed.replace(784, 2, "X7");
+
+    TForm1 form;
+    form.OpenDialog1->FileName = PathOf(save);
+    QByteArray expected = before;
+    for (const int number : ticked) {
+        Find<QCheckBox>(form, QStringLiteral("CheckBox%1").arg(number))->setChecked(true);
+        expected = zolt::testing::PatchedByLayout(expected, number);
+    }
+    QStringList texts;
+    bool questionsAsStated = true;
+    AnswerBoxes([&] { QTest::mouseClick(Find<QPushButton>(form, "Button1"), Qt::LeftButton); },
+                [&](QMessageBox& box) {
+                    texts << box.text();
+                    if (box.icon() != QMessageBox::Question) {
+                        box.button(QMessageBox::Ok)->click();
+                        return;
+                    }
+                    questionsAsStated =
+                        questionsAsStated && box.windowTitle() == QStringLiteral("書き換え確認") &&
+                        box.standardButtons() == (QMessageBox::Yes | QMessageBox::No);
+                    if (changeWhileAsking) {
+                        WriteAll(save, changed);
+                    }
+                    box.button(answer)->click();
+                });
+    QCOMPARE(texts, shown);
+    QVERIFY2(questionsAsStated, "a question is captioned 書き換え確認 and has Yes and No");
+    QCOMPARE(ReadAll(save), after == "patched" ? expected : after == "kept" ? before : changed);
 }
 
 void MainFormTest::finishClosesOnlyOnYes() {
@@ -563,7 +639,7 @@ void MainFormTest::droppedNameIsKeptByteForByte() {
     const std::filesystem::path folder = PathOf(dir.path());
     const std::filesystem::path save = folder / "SAVE\xff.USG";
     const std::filesystem::path decoy = folder / "SAVE\xef\xbf\xbd.USG"; // U+FFFD in UTF-8
-    const QByteArray before(3014, 'A');
+    const QByteArray before = zolt::testing::WithLayoutDigits(QByteArray(3014, 'A'));
     for (const auto& name : {save, decoy}) {
         std::ofstream(name, std::ios::binary) << before.toStdString();
     }

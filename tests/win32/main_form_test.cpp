@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "main_form.h"
+#include "patch_table.h"
 
 #include "save_layout.h"
 #include "temp_files.h"
@@ -274,7 +275,7 @@ TEST_P(EachCheckBox, StartWritesTheBytesOfItsOptionAndSaysDone) {
     const int number = GetParam();
     TempDir dir;
     const auto save = dir / "SAVE.USG";
-    const Bytes before = zolt::testing::PatternBytes(3100);
+    const Bytes before = zolt::testing::WithLayoutDigits(zolt::testing::PatternBytes(3100));
     WriteBytes(save, before);
     form->OpenDialog1.FileName = save;
     Click(Named("CheckBox" + std::to_string(number)));
@@ -315,6 +316,97 @@ TEST_F(Win32FormTest, StartRefusesWithoutFileOrTickAndChangesNothing) {
     }
     EXPECT_EQ(ReadBytes(save), before);
 }
+
+enum class After { Patched, Kept, Changed };
+
+struct ForeignCase {
+    const char* name;
+    std::vector<int> ticked;
+    bool foreign; // option 3's second value holds " 7"
+    int answer;
+    bool changeWhileAsking;
+    std::vector<std::wstring> shown;
+    After after;
+};
+
+void PrintTo(const ForeignCase& foreignCase, std::ostream* out) {
+    *out << foreignCase.name;
+}
+
+class EachForeignCase : public Win32FormTest, public ::testing::WithParamInterface<ForeignCase> {};
+
+TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
+    const ForeignCase& expected = GetParam();
+    TempDir dir;
+    const auto save = dir / "SAVE.USG";
+    Bytes before = zolt::testing::WithLayoutDigits(zolt::testing::PatternBytes(3100));
+    if (expected.foreign) {
+        std::memcpy(before.data() + 784, " 7", 2);
+    }
+    WriteBytes(save, before);
+    Bytes changed = before;
+    changed[784] = 'X';
+    TApplication::Instance().MessageBoxFunction = [&](const std::wstring& text,
+                                                      const std::wstring& caption, UINT flags) {
+        shown.push_back({text, caption, flags});
+        if (flags != (MB_YESNO | MB_ICONQUESTION)) {
+            return IDOK;
+        }
+        if (expected.changeWhileAsking) {
+            WriteBytes(save, changed);
+        }
+        return expected.answer;
+    };
+    form->OpenDialog1.FileName = save;
+    Bytes patched = before;
+    for (const int number : expected.ticked) {
+        Click(Named("CheckBox" + std::to_string(number)));
+        patched = zolt::testing::PatchedByLayout(patched, number);
+    }
+    Click(Named("Button1"));
+
+    std::vector<std::wstring> texts;
+    for (const Answered& box : shown) {
+        texts.push_back(box.text);
+        if (box.flags == (MB_YESNO | MB_ICONQUESTION)) {
+            EXPECT_EQ(box.caption, L"書き換え確認");
+        }
+    }
+    EXPECT_EQ(texts, expected.shown);
+    EXPECT_EQ(ReadBytes(save), expected.after == After::Patched ? patched
+                               : expected.after == After::Kept  ? before
+                                                                : changed);
+}
+
+constexpr const wchar_t* ForeignQuestion =
+    L"シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20 "
+    L"37）。このまま書き換えますか？";
+constexpr const wchar_t* Done = L"書き換えが終了しました";
+constexpr const wchar_t* FileChanged =
+    L"確認中にファイルが変更されました。ファイルを選び直してください";
+
+INSTANTIATE_TEST_SUITE_P(
+    ForeignSaves, EachForeignCase,
+    ::testing::Values(
+        ForeignCase{"SaveOfScenarios15To25", {3, 16}, false, IDNO, false, {Done}, After::Patched},
+        ForeignCase{
+            "ForeignValueTickedNo", {3, 16}, true, IDNO, false, {ForeignQuestion}, After::Kept},
+        ForeignCase{"ForeignValueTickedYes",
+                    {3, 16},
+                    true,
+                    IDYES,
+                    false,
+                    {ForeignQuestion, Done},
+                    After::Patched},
+        ForeignCase{"ForeignValueNotTicked", {1, 16}, true, IDNO, false, {Done}, After::Patched},
+        ForeignCase{"FileChangedBeforeYes",
+                    {3, 16},
+                    true,
+                    IDYES,
+                    true,
+                    {ForeignQuestion, FileChanged},
+                    After::Changed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Win32FormTest, FinishClosesOnlyOnYes) {
     answer = IDNO;
