@@ -20,13 +20,10 @@ constexpr wchar_t FormClass[] = L"TForm1";
 constexpr wchar_t ClientAreaClass[] = L"TForm1ClientArea";
 constexpr SIZE ClientSize{353, 562};
 
-// "ＭＳ ゴシック" 12 px for the window, "ＭＳ Ｐゴシック" for the titles.
-HFONT CreateFace(Face face) {
-    constexpr int heights[] = {12, 19, 27, 15};
-    const wchar_t* name = face == Face::Window12 ? L"ＭＳ ゴシック" : L"ＭＳ Ｐゴシック";
-    return CreateFontW(-heights[int(face)], 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                       SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, name);
+HFONT CreateFace(const Face& face) {
+    return CreateFontW(-face.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face.name);
 }
 
 void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC clientArea) {
@@ -68,7 +65,7 @@ std::wstring ShownName(const std::filesystem::path& name) {
 TForm1::TForm1(HINSTANCE instance) {
     RegisterClasses(instance, &WindowProcedure, &ClientAreaProcedure);
     for (std::size_t face = 0; face < fonts_.size(); ++face) {
-        fonts_[face] = CreateFace(Face(face));
+        fonts_[face] = CreateFace(Faces[face]);
     }
     const HMENU menu = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINMENU));
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -140,7 +137,7 @@ void TForm1::CreateComponents(HINSTANCE instance) {
     statusBar_ =
         CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0,
                         0, 0, window_, reinterpret_cast<HMENU>(IDC_STATUSBAR1), instance, nullptr);
-    SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Face::Window12)), FALSE);
+    SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(&WindowFont)), FALSE);
     int parts[] = {80, -1}; // the last panel reaches the right end
     SendMessageW(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
     SendMessageW(statusBar_, SB_SETTEXTW, 0 | SBT_POPOUT,

@@ -45,7 +45,7 @@ private:
     void PaintBevels(HDC device) const;
     void DropFiles(HDROP drop);
     void ShowChosenFile();
-    HFONT FontOf(Face face) const { return fonts_[std::size_t(face)]; }
+    HFONT FontOf(const Face* face) const { return fonts_[std::size_t(face - Faces.data())]; }
 
     HWND window_ = nullptr;
     HWND clientArea_ = nullptr;
@@ -53,5 +53,5 @@ private:
     HWND tooltips_ = nullptr;
     HWND lastFocus_ = nullptr;
     POINT scrolled_{0, 0};
-    std::array<HFONT, 4> fonts_{};
+    std::array<HFONT, Faces.size()> fonts_{};
 };
