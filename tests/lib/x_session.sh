@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests after checks.sh: a private X display with a
 # window manager, ended with everything the test started, and helpers that
-# wait with a time limit.
+# wait with a time limit. The screen is 1280x1024 unless X_SCREEN_SIZE gives
+# another WIDTHxHEIGHT.
 
 require Xvfb xdotool openbox
 x_dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${X_SCREEN_SIZE:-1280x1024}x24" -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log" &
 for _ in $(seq 100); do
     [ -s "$x_dir/display" ] && break
     sleep 0.1
