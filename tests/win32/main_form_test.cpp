@@ -256,8 +256,9 @@ TEST_F(Win32FormTest, WindowHasItsPlaceSizeMenuAndStatusBar) {
 }
 
 // Whatever the screen: the whole frame, and so every control, lies in the
-// work area; the window is at its stored place, or moved only as far as it
-// must be, so that it meets the edge that it would cross.
+// work area. The window is at its stored place where its frame fits there;
+// otherwise it is moved, along each direction, only as far as the edge that
+// it would cross.
 TEST_F(Win32FormTest, WholeWindowIsInTheWorkAreaOfItsScreen) {
     const int dpi = ScreenDpi();
     RECT frame;
@@ -278,8 +279,9 @@ TEST_F(Win32FormTest, WholeWindowIsInTheWorkAreaOfItsScreen) {
     GetWindowRect(form->StatusBar1(), &bar);
     EXPECT_TRUE(Inside(bar, area)) << "StatusBar1";
     const int left = Scaled(207, dpi), top = Scaled(235, dpi);
-    EXPECT_TRUE(frame.left == left || (frame.left < left && frame.right == area.right));
-    EXPECT_TRUE(frame.top == top || (frame.top < top && frame.bottom == area.bottom));
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    EXPECT_EQ(frame.left, left + width <= area.right ? left : area.right - width);
+    EXPECT_EQ(frame.top, top + height <= area.bottom ? top : area.bottom - height);
 }
 
 // On a move to a screen of another density, Windows sends the new density
