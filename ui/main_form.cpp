@@ -14,7 +14,10 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScreen>
+#include <QWindow>
 
+#include <algorithm>
 #include <optional>
 
 TForm1* Form1 = nullptr;
@@ -127,6 +130,40 @@ void TForm1::Button2Click() {
                                                  FromUtf8(zolt::WindowTexts::FinishQuestionCaption),
                                                  IconQuestion | YesNo) == MessageBoxResult::Yes) {
         close();
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        // On X11 the frame is known only once the window manager has framed
+        // the window, which moves it.
+        frameUnknown_ = windowHandle()->frameMargins().isNull();
+        if (!frameUnknown_) {
+            KeepOnScreen();
+        }
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (frameUnknown_ && !windowHandle()->frameMargins().isNull()) {
+        frameUnknown_ = false;
+        KeepOnScreen();
+    }
+}
+
+// The least move that brings the frame into the work area of the screen it is
+// on; a frame larger than the area keeps its top-left corner inside.
+void TForm1::KeepOnScreen() {
+    const QRect frame = frameGeometry();
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    const QRect area = (screen ? screen : this->screen())->availableGeometry();
+    const QPoint shift(
+        std::max(std::min(0, area.right() - frame.right()), area.left() - frame.left()),
+        std::max(std::min(0, area.bottom() - frame.bottom()), area.top() - frame.top()));
+    if (!shift.isNull()) {
+        move(pos() + shift);
     }
 }
 

@@ -39,12 +39,20 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+    // Shown, the window keeps its stored place when its whole frame fits the
+    // work area of its screen, and is otherwise moved the least that makes
+    // it fit; once more when the window manager's frame becomes known.
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
 private:
+    void KeepOnScreen();
     std::array<const QCheckBox*, zolt::OptionCount> OptionCheckBoxes() const;
     void ShowChosenFile();
     int ShowNotice(const zolt::Notice& notice); // the button that closed it
 
     std::unique_ptr<Ui::TForm1> ui;
+    bool frameUnknown_ = false; // shown before the window manager framed it
 };
 
 // The one main window, once it is built.

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
+#include "notice.h"
 #include "text_conversion.h"
 #include "window_texts.h"
 
 #include <shellapi.h>
+
+// The notices' flags go to MessageBoxW as they are.
+namespace flags = zolt::MessageBoxFlags;
+static_assert(flags::Ok == MB_OK && flags::YesNo == MB_YESNO && flags::IconError == MB_ICONERROR &&
+              flags::IconQuestion == MB_ICONQUESTION && flags::IconWarning == MB_ICONWARNING &&
+              flags::IconInformation == MB_ICONINFORMATION);
 
 TApplication& TApplication::Instance() {
     static TApplication application;

@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -18,15 +19,15 @@ namespace texts = zolt::WindowTexts;
 
 constexpr wchar_t FormClass[] = L"TForm1";
 constexpr wchar_t ClientAreaClass[] = L"TForm1ClientArea";
+constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// The stored place and client size, in pixels at 96 dpi.
+constexpr POINT StoredPlace{207, 235};
 constexpr SIZE ClientSize{353, 562};
 
-// "ＭＳ ゴシック" 12 px for the window, "ＭＳ Ｐゴシック" for the titles.
-HFONT CreateFace(Face face) {
-    constexpr int heights[] = {12, 19, 27, 15};
-    const wchar_t* name = face == Face::Window12 ? L"ＭＳ ゴシック" : L"ＭＳ Ｐゴシック";
-    return CreateFontW(-heights[int(face)], 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                       SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, name);
+HFONT CreateFace(const Face& face, int height) {
+    return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face.name);
 }
 
 void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC clientArea) {
@@ -43,6 +44,23 @@ void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC clientArea) {
     windowClass.lpszClassName = ClientAreaClass;
     windowClass.hIcon = nullptr;
     RegisterClassExW(&windowClass);
+}
+
+// The least move that brings the frame into the work area of the screen it is
+// on; a frame larger than the area keeps its top-left corner inside.
+RECT KeptInWorkArea(RECT frame) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        return frame;
+    }
+    const RECT& area = monitor.rcWork;
+    const int dx =
+        std::max(std::min(0, int(area.right - frame.right)), int(area.left - frame.left));
+    const int dy =
+        std::max(std::min(0, int(area.bottom - frame.bottom)), int(area.top - frame.top));
+    OffsetRect(&frame, dx, dy);
+    return frame;
 }
 
 SCROLLINFO ScrollInfo(UINT mask) {
@@ -67,20 +85,21 @@ std::wstring ShownName(const std::filesystem::path& name) {
 
 TForm1::TForm1(HINSTANCE instance) {
     RegisterClasses(instance, &WindowProcedure, &ClientAreaProcedure);
-    for (std::size_t face = 0; face < fonts_.size(); ++face) {
-        fonts_[face] = CreateFace(Face(face));
-    }
     const HMENU menu = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINMENU));
-    const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    RECT frame{0, 0, ClientSize.cx, ClientSize.cy};
-    AdjustWindowRectEx(&frame, style, TRUE, 0);
-    window_ = CreateWindowExW(0, FormClass, zolt::Utf16(texts::Title).c_str(), style, 207, 235,
-                              frame.right - frame.left, frame.bottom - frame.top, nullptr, menu,
-                              instance, this);
+    // Created at the stored place, so that it is on the screen whose density
+    // it then takes; sized and moved once that is known.
+    window_ =
+        CreateWindowExW(0, FormClass, zolt::Utf16(texts::Title).c_str(), FormStyle, StoredPlace.x,
+                        StoredPlace.y, ClientSize.cx, ClientSize.cy, nullptr, menu, instance, this);
     if (!window_) {
         throw std::runtime_error("cannot create the main window");
     }
+    dpi_ = int(GetDpiForWindow(window_));
     CreateComponents(instance);
+    RECT frame = FrameAt({Scaled(StoredPlace.x), Scaled(StoredPlace.y)});
+    frame = KeptInWorkArea(frame);
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     DragAcceptFiles(window_, TRUE);
     lastFocus_ = Control(IDC_CHECKBOX1);
 }
@@ -114,39 +133,70 @@ void TForm1::CreateComponents(HINSTANCE instance) {
         SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     };
 
-    const HDC device = GetDC(window_);
     for (const ControlSpec& entry : ClientControls) {
         if (!entry.className) {
             continue; // a bevel: drawn by the client area
         }
-        const std::wstring text = zolt::Utf16(entry.text);
-        SIZE size{entry.width, entry.height};
-        if (entry.className == std::wstring_view(WC_STATICW)) {
-            // Sized to its text, whatever the metrics of the face at hand.
-            SelectObject(device, FontOf(entry.face));
-            GetTextExtentPoint32W(device, text.c_str(), int(text.size()), &size);
-        }
         const HWND control =
-            CreateWindowExW(0, entry.className, text.c_str(), WS_CHILD | WS_VISIBLE | entry.style,
-                            entry.x, entry.y, size.cx, size.cy, clientArea_,
+            CreateWindowExW(0, entry.className, zolt::Utf16(entry.text).c_str(),
+                            WS_CHILD | WS_VISIBLE | entry.style, 0, 0, 0, 0, clientArea_,
                             reinterpret_cast<HMENU>(INT_PTR(entry.id)), instance, nullptr);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(entry.face)), FALSE);
         if (!entry.hint.empty()) {
             addTooltip(clientArea_, control, entry.hint);
         }
     }
-    ReleaseDC(window_, device);
 
     statusBar_ =
         CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0,
                         0, 0, window_, reinterpret_cast<HMENU>(IDC_STATUSBAR1), instance, nullptr);
-    SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Face::Window12)), FALSE);
-    int parts[] = {80, -1}; // the last panel reaches the right end
-    SendMessageW(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    PlaceComponents(); // which divides the status bar into its panels
     SendMessageW(statusBar_, SB_SETTEXTW, 0 | SBT_POPOUT,
                  reinterpret_cast<LPARAM>(zolt::Utf16(texts::ChosenFileLabel).c_str()));
     SendMessageW(statusBar_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(L""));
     addTooltip(window_, statusBar_, texts::StatusHint);
+}
+
+// The outer frame whose client area below the menu bar is the stored size at
+// the window's density.
+RECT TForm1::FrameAt(POINT topLeft) const {
+    RECT frame{0, 0, Scaled(ClientSize.cx), Scaled(ClientSize.cy)};
+    AdjustWindowRectExForDpi(&frame, FormStyle, TRUE, 0, UINT(dpi_));
+    OffsetRect(&frame, topLeft.x - frame.left, topLeft.y - frame.top);
+    return frame;
+}
+
+// Fonts, places and sizes at the window's density: every one of the table
+// scaled from 96 dpi.
+void TForm1::PlaceComponents() {
+    ScrollTo(SB_HORZ, 0);
+    ScrollTo(SB_VERT, 0);
+    const auto previousFonts = fonts_; // in use until the new ones are set
+    for (std::size_t face = 0; face < fonts_.size(); ++face) {
+        fonts_[face] = CreateFace(Faces[face], Scaled(Faces[face].height));
+    }
+    const HDC device = GetDC(window_);
+    for (const ControlSpec& entry : ClientControls) {
+        const HWND control = entry.className ? Control(entry.id) : nullptr;
+        if (!control) {
+            continue; // a bevel: drawn by the client area
+        }
+        SIZE size{Scaled(entry.width), Scaled(entry.height)};
+        if (entry.className == std::wstring_view(WC_STATICW)) {
+            // Sized to its text, whatever the metrics of the face at hand.
+            const std::wstring text = zolt::Utf16(entry.text);
+            SelectObject(device, FontOf(entry.face));
+            GetTextExtentPoint32W(device, text.c_str(), int(text.size()), &size);
+        }
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(entry.face)), FALSE);
+        MoveWindow(control, Scaled(entry.x), Scaled(entry.y), size.cx, size.cy, TRUE);
+    }
+    ReleaseDC(window_, device);
+    SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(&WindowFont)), FALSE);
+    int parts[] = {Scaled(80), -1}; // the last panel reaches the right end
+    SendMessageW(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    for (HFONT font : previousFonts) {
+        DeleteObject(font); // none the first time
+    }
     Layout();
 }
 
@@ -166,12 +216,15 @@ void TForm1::Layout() {
     // bar in one direction can call for the other.
     int width = client.right;
     int height = areaHeight;
+    const SIZE extent{Scaled(ClientContents.cx), Scaled(ClientContents.cy)};
     for (int pass = 0; pass < 2; ++pass) {
-        width = client.right - (ClientContents.cy > height ? GetSystemMetrics(SM_CXVSCROLL) : 0);
-        height = areaHeight - (ClientContents.cx > width ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+        width = client.right -
+                (extent.cy > height ? GetSystemMetricsForDpi(SM_CXVSCROLL, UINT(dpi_)) : 0);
+        height =
+            areaHeight - (extent.cx > width ? GetSystemMetricsForDpi(SM_CYHSCROLL, UINT(dpi_)) : 0);
     }
-    for (const auto& [bar, contents, page] : {std::tuple{SB_HORZ, ClientContents.cx, width},
-                                              std::tuple{SB_VERT, ClientContents.cy, height}}) {
+    for (const auto& [bar, contents, page] :
+         {std::tuple{SB_HORZ, extent.cx, width}, std::tuple{SB_VERT, extent.cy, height}}) {
         SCROLLINFO info = ScrollInfo(SIF_RANGE | SIF_PAGE);
         info.nMax = int(contents) - 1;
         info.nPage = UINT(page);
@@ -186,10 +239,10 @@ void TForm1::Scroll(int bar, WORD request) {
     int position = info.nPos;
     switch (request) {
     case SB_LINEUP:
-        position -= 16;
+        position -= Scaled(16);
         break;
     case SB_LINEDOWN:
-        position += 16;
+        position += Scaled(16);
         break;
     case SB_PAGEUP:
         position -= int(info.nPage);
@@ -225,8 +278,9 @@ void TForm1::ScrollTo(int bar, int position) {
 void TForm1::PaintBevels(HDC device) const {
     for (const ControlSpec& entry : ClientControls) {
         if (!entry.className) {
-            RECT edge{entry.x - scrolled_.x, entry.y - scrolled_.y,
-                      entry.x + entry.width - scrolled_.x, entry.y + entry.height - scrolled_.y};
+            RECT edge{Scaled(entry.x), Scaled(entry.y), Scaled(entry.x) + Scaled(entry.width),
+                      Scaled(entry.y) + Scaled(entry.height)};
+            OffsetRect(&edge, -scrolled_.x, -scrolled_.y);
             DrawEdge(device, &edge, UINT(entry.style), BF_RECT);
         }
     }
@@ -307,6 +361,19 @@ bool TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_SIZE:
         Layout();
         return true;
+    case WM_DPICHANGED: {
+        // Moved to a screen of another density: the fonts and the layout at
+        // that density, in the place and size that Windows suggests.
+        dpi_ = HIWORD(wParam);
+        PlaceComponents();
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested.left, suggested.top,
+                     suggested.right - suggested.left, suggested.bottom - suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(clientArea_, nullptr, TRUE);
+        result = 0;
+        return true;
+    }
     case WM_ACTIVATE:
         // The focus comes back to where it was, CheckBox1 at first.
         if (LOWORD(wParam) == WA_INACTIVE) {

@@ -15,7 +15,9 @@
 class TForm1 {
 public:
     // Builds the window, hidden, at its stored place with a client area of
-    // 353 x 562 pixels below the menu bar.
+    // 353 x 562 pixels below the menu bar, both scaled from 96 dpi to the
+    // density of its screen; moved the least that keeps the whole frame in
+    // the screen's work area.
     explicit TForm1(HINSTANCE instance);
     ~TForm1();
     TForm1(const TForm1&) = delete;
@@ -39,13 +41,16 @@ private:
     static LRESULT CALLBACK ClientAreaProcedure(HWND, UINT, WPARAM, LPARAM);
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void CreateComponents(HINSTANCE instance);
+    RECT FrameAt(POINT topLeft) const;
+    void PlaceComponents();
     void Layout();
     void Scroll(int bar, WORD request);
     void ScrollTo(int bar, int position);
     void PaintBevels(HDC device) const;
     void DropFiles(HDROP drop);
     void ShowChosenFile();
-    HFONT FontOf(Face face) const { return fonts_[std::size_t(face)]; }
+    int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
+    HFONT FontOf(const Face* face) const { return fonts_[std::size_t(face - Faces.data())]; }
 
     HWND window_ = nullptr;
     HWND clientArea_ = nullptr;
@@ -53,5 +58,6 @@ private:
     HWND tooltips_ = nullptr;
     HWND lastFocus_ = nullptr;
     POINT scrolled_{0, 0};
-    std::array<HFONT, 4> fonts_{};
+    int dpi_ = 96; // pixels per inch of the window's screen
+    std::array<HFONT, Faces.size()> fonts_{};
 };

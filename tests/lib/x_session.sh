@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests after checks.sh: a private X display with a
 # session bus and a window manager, the test's services that finish ends, and
-# helpers that wait with a time limit.
+# helpers that wait with a time limit. The screen is 1280x1024 unless
+# X_SCREEN_SIZE gives another WIDTHxHEIGHT.
 
 require Xvfb xdotool openbox dbus-daemon
 x_dir=$(mktemp -d)
@@ -9,7 +10,7 @@ at_exit 'rm -rf "$x_dir"'
 # wait_for_file TEST FILE: [ TEST FILE ] holds within 10 seconds (TEST is -e or -s).
 wait_for_file() { timeout 10 sh -c "until [ $1 '$2' ]; do sleep 0.1; done"; }
 
-service Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log"
+service Xvfb -displayfd 3 -screen 0 "${X_SCREEN_SIZE:-1280x1024}x24" -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log"
 wait_for_file -s "$x_dir/display"
 export DISPLAY=":$(cat "$x_dir/display")"
 unset QT_QPA_PLATFORM

@@ -35,6 +35,24 @@ std::wstring ClassOf(HWND window) {
     return std::wstring(name, size_t(GetClassNameW(window, name, 64)));
 }
 
+// The density that the test run gives the screen (LOGPIXELS, as the Wine
+// prefix was set), 96 unless given.
+int ScreenDpi() {
+    wchar_t value[16];
+    const DWORD length = GetEnvironmentVariableW(L"LOGPIXELS", value, 16);
+    return length > 0 && length < 16 ? std::stoi(value) : 96;
+}
+
+// A length of the layout at 96 dpi, scaled to DPI and rounded.
+int Scaled(int pixels, int dpi) {
+    return (pixels * dpi + 48) / 96;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
 // A control's rectangle in the coordinates of the client area.
 RECT PlaceOf(HWND control) {
     RECT place;
@@ -110,6 +128,64 @@ void PrintTo(const Component& component, std::ostream* out) {
     *out << component.name;
 }
 
+constexpr const wchar_t* Gothic = L"ＭＳ ゴシック";
+constexpr const wchar_t* PGothic = L"ＭＳ Ｐゴシック";
+constexpr const wchar_t* Max = L"maxにします";
+
+// The layout at 96 dpi.
+const Component Components[] = {
+    {"Label1", L"Static", 16, 16, 320, 19, L"ＫＯＲＶＥＮＨＡＬ　～三つの指輪～", L"", PGothic, 19},
+    {"Label2", L"Static", 80, 48, 174, 27, L"改造プログラム", L"", PGothic, 27},
+    {"Label3", L"Static", 264, 56, 55, 15, L"Ver 1.00", L"", PGothic, 15},
+    {"Label4", L"Static", 16, 520, 330, 12, L"書き換える前にセーブデータをコピーしておいてください",
+     L"", Gothic, 12},
+    {"Label5", L"Static", 40, 88, 276, 12, L"（このプログラムはシナリオ１５～２５専用です）", L"",
+     Gothic, 12},
+    {"CheckBox1", L"Button", 72, 128, 81, 17, L"アーク", Max, Gothic, 12},
+    {"CheckBox2", L"Button", 72, 160, 81, 17, L"ゴダール", Max, Gothic, 12},
+    {"CheckBox3", L"Button", 72, 192, 81, 17, L"ドカティ", Max, Gothic, 12},
+    {"CheckBox4", L"Button", 72, 224, 81, 17, L"エレノア", L"maxします", Gothic, 12},
+    {"CheckBox5", L"Button", 72, 256, 81, 17, L"ウィル", Max, Gothic, 12},
+    {"CheckBox6", L"Button", 72, 288, 81, 17, L"フェリオ", Max, Gothic, 12},
+    {"CheckBox7", L"Button", 72, 320, 81, 17, L"アリシア", Max, Gothic, 12},
+    {"CheckBox8", L"Button", 72, 352, 81, 17, L"ティーノ", Max, Gothic, 12},
+    {"CheckBox9", L"Button", 208, 128, 89, 17, L"ランティア", Max, Gothic, 12},
+    {"CheckBox10", L"Button", 208, 160, 73, 17, L"パミラ", Max, Gothic, 12},
+    {"CheckBox11", L"Button", 208, 192, 73, 17, L"アリーナ", Max, Gothic, 12},
+    {"CheckBox12", L"Button", 208, 224, 73, 17, L"ライア", Max, Gothic, 12},
+    {"CheckBox13", L"Button", 208, 256, 73, 17, L"リーサ", Max, Gothic, 12},
+    {"CheckBox14", L"Button", 208, 288, 73, 17, L"ルシーダ", Max, Gothic, 12},
+    {"CheckBox15", L"Button", 208, 320, 89, 17, L"お雪ちゃん", Max, Gothic, 12},
+    {"CheckBox16", L"Button", 208, 352, 73, 17, L"所持金", L"65,500にします", Gothic, 12},
+    {"Button1", L"Button", 48, 400, 265, 57, L"書き換え開始", L"書き換えを開始します", Gothic, 12},
+    {"Button2", L"Button", 112, 472, 145, 33, L"書き換え終了", L"書き換えを終了します", Gothic, 12},
+};
+
+// The control's place, size and font are those of the layout scaled to DPI.
+void ExpectScaledTo(HWND control, const Component& expected, int dpi) {
+    const RECT place = PlaceOf(control);
+    EXPECT_EQ(place.left, Scaled(expected.x, dpi));
+    EXPECT_EQ(place.top, Scaled(expected.y, dpi));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    LOGFONTW face{};
+    GetObjectW(font, sizeof face, &face);
+    EXPECT_STREQ(face.lfFaceName, expected.face);
+    EXPECT_EQ(face.lfHeight, -Scaled(expected.pixels, dpi));
+    EXPECT_EQ(face.lfCharSet, SHIFTJIS_CHARSET);
+    if (std::wstring(expected.className) == L"Static") {
+        const HDC device = GetDC(control);
+        SelectObject(device, font);
+        SIZE text;
+        GetTextExtentPoint32W(device, expected.text, int(wcslen(expected.text)), &text);
+        ReleaseDC(control, device);
+        EXPECT_GE(place.right - place.left, text.cx) << "the whole text shows";
+        EXPECT_GE(place.bottom - place.top, text.cy);
+    } else {
+        EXPECT_EQ(place.right - place.left, Scaled(expected.width, dpi));
+        EXPECT_EQ(place.bottom - place.top, Scaled(expected.height, dpi));
+    }
+}
+
 class EachComponent : public Win32FormTest, public ::testing::WithParamInterface<Component> {};
 
 TEST_P(EachComponent, HasItsClassTextPlaceHintAndFont) {
@@ -118,27 +194,7 @@ TEST_P(EachComponent, HasItsClassTextPlaceHintAndFont) {
     ASSERT_TRUE(control);
     EXPECT_EQ(ClassOf(control), expected.className);
     EXPECT_EQ(TextOf(control), expected.text);
-    const RECT place = PlaceOf(control);
-    EXPECT_EQ(place.left, expected.x);
-    EXPECT_EQ(place.top, expected.y);
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
-               &font);
-    EXPECT_STREQ(font.lfFaceName, expected.face);
-    EXPECT_EQ(font.lfHeight, -expected.pixels);
-    EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
-    if (std::wstring(expected.className) == L"Static") {
-        const HDC device = GetDC(control);
-        SelectObject(device, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-        SIZE text;
-        GetTextExtentPoint32W(device, expected.text, int(wcslen(expected.text)), &text);
-        ReleaseDC(control, device);
-        EXPECT_GE(place.right - place.left, text.cx) << "the whole text shows";
-        EXPECT_GE(place.bottom - place.top, text.cy);
-    } else {
-        EXPECT_EQ(place.right - place.left, expected.width);
-        EXPECT_EQ(place.bottom - place.top, expected.height);
-    }
+    ExpectScaledTo(control, expected, ScreenDpi());
 
     wchar_t tip[256] = L"";
     TOOLINFOW tool{};
@@ -150,52 +206,19 @@ TEST_P(EachComponent, HasItsClassTextPlaceHintAndFont) {
     EXPECT_STREQ(tip, expected.hint);
 }
 
-constexpr const wchar_t* Gothic = L"ＭＳ ゴシック";
-constexpr const wchar_t* PGothic = L"ＭＳ Ｐゴシック";
-constexpr const wchar_t* Max = L"maxにします";
-
-INSTANTIATE_TEST_SUITE_P(
-    Layout, EachComponent,
-    ::testing::Values(
-        Component{"Label1", L"Static", 16, 16, 320, 19, L"ＫＯＲＶＥＮＨＡＬ　～三つの指輪～", L"",
-                  PGothic, 19},
-        Component{"Label2", L"Static", 80, 48, 174, 27, L"改造プログラム", L"", PGothic, 27},
-        Component{"Label3", L"Static", 264, 56, 55, 15, L"Ver 1.00", L"", PGothic, 15},
-        Component{"Label4", L"Static", 16, 520, 330, 12,
-                  L"書き換える前にセーブデータをコピーしておいてください", L"", Gothic, 12},
-        Component{"Label5", L"Static", 40, 88, 276, 12,
-                  L"（このプログラムはシナリオ１５～２５専用です）", L"", Gothic, 12},
-        Component{"CheckBox1", L"Button", 72, 128, 81, 17, L"アーク", Max, Gothic, 12},
-        Component{"CheckBox2", L"Button", 72, 160, 81, 17, L"ゴダール", Max, Gothic, 12},
-        Component{"CheckBox3", L"Button", 72, 192, 81, 17, L"ドカティ", Max, Gothic, 12},
-        Component{"CheckBox4", L"Button", 72, 224, 81, 17, L"エレノア", L"maxします", Gothic, 12},
-        Component{"CheckBox5", L"Button", 72, 256, 81, 17, L"ウィル", Max, Gothic, 12},
-        Component{"CheckBox6", L"Button", 72, 288, 81, 17, L"フェリオ", Max, Gothic, 12},
-        Component{"CheckBox7", L"Button", 72, 320, 81, 17, L"アリシア", Max, Gothic, 12},
-        Component{"CheckBox8", L"Button", 72, 352, 81, 17, L"ティーノ", Max, Gothic, 12},
-        Component{"CheckBox9", L"Button", 208, 128, 89, 17, L"ランティア", Max, Gothic, 12},
-        Component{"CheckBox10", L"Button", 208, 160, 73, 17, L"パミラ", Max, Gothic, 12},
-        Component{"CheckBox11", L"Button", 208, 192, 73, 17, L"アリーナ", Max, Gothic, 12},
-        Component{"CheckBox12", L"Button", 208, 224, 73, 17, L"ライア", Max, Gothic, 12},
-        Component{"CheckBox13", L"Button", 208, 256, 73, 17, L"リーサ", Max, Gothic, 12},
-        Component{"CheckBox14", L"Button", 208, 288, 73, 17, L"ルシーダ", Max, Gothic, 12},
-        Component{"CheckBox15", L"Button", 208, 320, 89, 17, L"お雪ちゃん", Max, Gothic, 12},
-        Component{"CheckBox16", L"Button", 208, 352, 73, 17, L"所持金", L"65,500にします", Gothic,
-                  12},
-        Component{"Button1", L"Button", 48, 400, 265, 57, L"書き換え開始", L"書き換えを開始します",
-                  Gothic, 12},
-        Component{"Button2", L"Button", 112, 472, 145, 33, L"書き換え終了", L"書き換えを終了します",
-                  Gothic, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layout, EachComponent, ::testing::ValuesIn(Components),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Win32FormTest, WindowHasItsPlaceSizeMenuAndStatusBar) {
+    const int dpi = ScreenDpi();
+    EXPECT_EQ(GetDpiForWindow(form->Handle()), UINT(dpi)) << "the window knows its density";
     RECT outer, client;
     GetWindowRect(form->Handle(), &outer);
     GetClientRect(form->Handle(), &client);
-    EXPECT_EQ(outer.left, 207);
-    EXPECT_EQ(outer.top, 235);
-    EXPECT_EQ(client.right, 353);
-    EXPECT_EQ(client.bottom, 562);
+    EXPECT_EQ(outer.left, Scaled(207, dpi));
+    EXPECT_EQ(outer.top, Scaled(235, dpi));
+    EXPECT_EQ(client.right, Scaled(353, dpi));
+    EXPECT_EQ(client.bottom, Scaled(562, dpi));
     EXPECT_EQ(TextOf(form->Handle()), L"KORVENHAL-三つの指輪-");
     // No scroll bar at the stored size.
     EXPECT_FALSE(GetWindowLongW(form->ClientArea(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
@@ -218,7 +241,7 @@ TEST_F(Win32FormTest, WindowHasItsPlaceSizeMenuAndStatusBar) {
     const HWND status = form->StatusBar1();
     int parts[4] = {};
     EXPECT_EQ(SendMessageW(status, SB_GETPARTS, 4, reinterpret_cast<LPARAM>(parts)), 2);
-    EXPECT_EQ(parts[0], 80);
+    EXPECT_EQ(parts[0], Scaled(80, dpi));
     EXPECT_EQ(parts[1], -1);
     wchar_t panel[64];
     const LRESULT first = SendMessageW(status, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(panel));
@@ -229,9 +252,57 @@ TEST_F(Win32FormTest, WindowHasItsPlaceSizeMenuAndStatusBar) {
     RECT bar;
     GetWindowRect(status, &bar);
     MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&bar), 2);
-    EXPECT_EQ(bar.bottom, 562);
-    EXPECT_EQ(bar.right - bar.left, 353);
+    EXPECT_EQ(bar.bottom, Scaled(562, dpi));
+    EXPECT_EQ(bar.right - bar.left, Scaled(353, dpi));
     EXPECT_TRUE(GetWindowLongW(status, GWL_STYLE) & SBARS_SIZEGRIP);
+}
+
+// Whatever the screen: the whole frame, and so every control, lies in the
+// work area. The window is at its stored place where its frame fits there;
+// otherwise it is moved, along each direction, only as far as the edge that
+// it would cross.
+TEST_F(Win32FormTest, WholeWindowIsInTheWorkAreaOfItsScreen) {
+    const int dpi = ScreenDpi();
+    RECT frame;
+    GetWindowRect(form->Handle(), &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(
+        GetMonitorInfoW(MonitorFromWindow(form->Handle(), MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT& area = monitor.rcWork;
+    EXPECT_TRUE(Inside(frame, area))
+        << "frame " << frame.left << "," << frame.top << " " << frame.right << "," << frame.bottom;
+    for (const Component& component : Components) {
+        RECT place;
+        GetWindowRect(Named(component.name), &place);
+        EXPECT_TRUE(Inside(place, area)) << component.name;
+    }
+    RECT bar;
+    GetWindowRect(form->StatusBar1(), &bar);
+    EXPECT_TRUE(Inside(bar, area)) << "StatusBar1";
+    const int left = Scaled(207, dpi), top = Scaled(235, dpi);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    EXPECT_EQ(frame.left, left + width <= area.right ? left : area.right - width);
+    EXPECT_EQ(frame.top, top + height <= area.bottom ? top : area.bottom - height);
+}
+
+// On a move to a screen of another density, Windows sends the new density
+// and a rectangle: the window takes that rectangle and lays itself out anew.
+TEST_F(Win32FormTest, DensityChangeRemakesFontsAndLayout) {
+    const int dpi = ScreenDpi() == 144 ? 96 : 144;
+    RECT suggested{100, 50, 100 + Scaled(369, dpi), 50 + Scaled(620, dpi)};
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    RECT frame;
+    GetWindowRect(form->Handle(), &frame);
+    EXPECT_TRUE(EqualRect(&frame, &suggested));
+    for (const Component& component : Components) {
+        SCOPED_TRACE(component.name);
+        ExpectScaledTo(Named(component.name), component, dpi);
+    }
+    int parts[2] = {};
+    SendMessageW(form->StatusBar1(), SB_GETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    EXPECT_EQ(parts[0], Scaled(80, dpi));
 }
 
 TEST_F(Win32FormTest, AcceleratorsAreCtrlOAndF1) {
