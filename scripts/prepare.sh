@@ -13,7 +13,7 @@ packages=(
     libgtest-dev
     strace util-linux python3
     xvfb xauth openbox xdotool x11-utils
-    help2man dpkg-dev file desktop-file-utils appstream lintian
+    help2man dpkg-dev file desktop-file-utils appstream lintian strip-nondeterminism
 )
 
 . "$root/scripts/install-packages.sh"
