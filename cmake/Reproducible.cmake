@@ -22,7 +22,9 @@ else()
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         OUTPUT_VARIABLE ZOLT_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
       # A new commit or checkout brings a new epoch.
-      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${git_dir}/logs/HEAD)
+      if(EXISTS ${git_dir}/logs/HEAD)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${git_dir}/logs/HEAD)
+      endif()
     endif()
   endif()
   if(NOT ZOLT_SOURCE_DATE_EPOCH)
@@ -38,12 +40,11 @@ if(NOT ZOLT_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
 endif()
 message(STATUS "Build time (SOURCE_DATE_EPOCH): ${ZOLT_SOURCE_DATE_EPOCH}")
 
-# The tools that stamp what they make read the epoch: CMake itself, and
-# every generated file's command (rcc's resource times, help2man's date).
-set(ENV{SOURCE_DATE_EPOCH} ${ZOLT_SOURCE_DATE_EPOCH})
+# The tools that stamp what they make read the epoch: every generated file's
+# command (rcc's resource times, help2man's date, strip's PE time stamp)...
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
   "\"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${ZOLT_SOURCE_DATE_EPOCH}")
-# And so does CPack, which stamps every archive member with it.
+# ... and CPack, which stamps every archive member with it.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackEpoch.cmake.in CPackEpoch.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackEpoch.cmake)
 
@@ -55,7 +56,8 @@ if(NOT MSVC)
     -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 endif()
 
-# A Windows program carries a link time in its header; leave it out.
+# A Windows program carries a link time in its header: the linker leaves it
+# out, and the strip before packing writes the epoch there.
 if(WIN32)
   add_link_options(-Wl,--no-insert-timestamp)
 endif()

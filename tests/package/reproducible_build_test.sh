@@ -13,6 +13,7 @@ set -u
 source=$(realpath "${1:-$(dirname "$0")/../..}")
 . "$(dirname "$0")/../lib/checks.sh"
 commit=$(git -C "$source" rev-parse HEAD)
+commit_time=$(git -C "$source" log -1 --format=%ct "$commit")
 echo "# two builds of $commit (changes not committed are left out)"
 
 # build_packages FOLDER UMASK: the commit cloned into FOLDER, and its packages
@@ -42,8 +43,17 @@ unset SOURCE_DATE_EPOCH
 check "the first build makes its packages" built "$first" 0022
 # The zip keeps times to two seconds.
 sleep 2
-SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct "$commit") TZ=Asia/Tokyo \
+SOURCE_DATE_EPOCH=$commit_time TZ=Asia/Tokyo \
     check "the second build makes its packages" built "$second" 0002
+
+# stamped_with_commit_time DEB: every file in it carries the commit's time.
+stamped_with_commit_time() {
+    local listing
+    listing=$(TZ=UTC dpkg-deb -c "$1") &&
+        ! grep -vqF " $(TZ=UTC date -d "@$commit_time" '+%Y-%m-%d %H:%M') " <<<"$listing"
+}
+check "the files in the first build's .deb carry the commit's time" \
+    stamped_with_commit_time "$first/build/zolt_1.0.0_amd64.deb"
 
 # listing ARCHIVE: its members with their owners, modes and times.
 listing() {
