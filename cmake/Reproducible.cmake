@@ -41,7 +41,10 @@ endif()
 message(STATUS "Build time (SOURCE_DATE_EPOCH): ${ZOLT_SOURCE_DATE_EPOCH}")
 
 # The tools that stamp what they make read the epoch: every generated file's
-# command (rcc's resource times, help2man's date, strip's PE time stamp)...
+# command (help2man's date, strip's PE time stamp)... A file that changes with
+# the epoch lets a generated file that holds it depend on it.
+set(ZOLT_SOURCE_DATE_EPOCH_FILE ${PROJECT_BINARY_DIR}/source_date_epoch)
+file(CONFIGURE OUTPUT ${ZOLT_SOURCE_DATE_EPOCH_FILE} CONTENT "${ZOLT_SOURCE_DATE_EPOCH}\n")
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
   "\"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${ZOLT_SOURCE_DATE_EPOCH}")
 # ... and CPack, which stamps every archive member with it.
@@ -55,6 +58,10 @@ if(NOT MSVC)
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
     -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 endif()
+
+# moc's files include each header by its name, not by a path from the build
+# folder up to the source, which would name the folders in between.
+set(CMAKE_AUTOMOC_PATH_PREFIX ON)
 
 # A Windows program carries a link time in its header: the linker leaves it
 # out, and the strip before packing writes the epoch there.
