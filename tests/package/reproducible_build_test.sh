@@ -52,8 +52,11 @@ stamped_with_commit_time() {
     listing=$(TZ=UTC dpkg-deb -c "$1") &&
         ! grep -vqF " $(TZ=UTC date -d "@$commit_time" '+%Y-%m-%d %H:%M') " <<<"$listing"
 }
+# The packages, as the first build names them.
+packages=$(cd "$first" && ls build/zolt_*.deb build-windows/zolt-*-win64.zip build-windows/zolt-*-setup.exe 2>/dev/null)
+check "the first build makes the .deb, the zip and the installer" [ "$(wc -l <<<"$packages")" -eq 3 ]
 check "the files in the first build's .deb carry the commit's time" \
-    stamped_with_commit_time "$first/build/zolt_1.0.0_amd64.deb"
+    stamped_with_commit_time "$first/$(grep '\.deb$' <<<"$packages")"
 
 # listing ARCHIVE: its members with their owners, modes and times.
 listing() {
@@ -63,7 +66,8 @@ listing() {
     esac
 }
 
-# show_difference FIRST SECOND: what differs between two packages.
+# show_difference FIRST SECOND: what differs between two packages: diffoscope's
+# report, or else how their listings differ and which members.
 show_difference() {
     if command -v diffoscope >/dev/null; then
         diffoscope --no-progress --text - "$1" "$2" | head -n 80
@@ -78,14 +82,13 @@ show_difference() {
         *.deb) dpkg-deb -R "$1" "$work/members/first" && dpkg-deb -R "$2" "$work/members/second" ;;
         *.zip) unzip -q "$1" -d "$work/members/first" && unzip -q "$2" -d "$work/members/second" ;;
         esac
-        diff -rq "$work/members/first" "$work/members/second" | head -n 1
+        diff -rq "$work/members/first" "$work/members/second" | head -n 5
         ;;
     *) cmp "$1" "$2" ;;
     esac
 }
 
-for package in build/zolt_1.0.0_amd64.deb build-windows/zolt-1.0.0-win64.zip \
-    build-windows/zolt-1.0.0-setup.exe; do
+for package in $packages; do
     check "$(basename "$package") is the same in both builds" \
         cmp -s "$first/$package" "$second/$package"
     cmp -s "$first/$package" "$second/$package" || [ ! -e "$first/$package" ] ||
