@@ -16,7 +16,7 @@ packages=(
     # As on most desktops: with it, Qt starts a session bus for a display that
     # has none, so the tests show that each of their displays has its own.
     dbus-x11
-    help2man dpkg-dev file desktop-file-utils appstream lintian
+    help2man dpkg-dev file desktop-file-utils appstream lintian strip-nondeterminism
 )
 
 . "$root/scripts/install-packages.sh"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the Linux build, its
-# Debian package, then the Windows build under Wine.
+# Debian package, then the Windows build under Wine, and last two fresh builds
+# of the commit, whose packages must be the same byte for byte.
 . "$(dirname "$0")/prepare.sh"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)"
 bash "$root/tests/package/installed_package_test.sh" "$build"
 bash "$root/scripts/test-windows.sh"
+bash "$root/tests/package/reproducible_build_test.sh" "$root"
