@@ -57,12 +57,9 @@ void MakeFile(const fs::path& file, std::uintmax_t size) {
     fs::resize_file(file, size); // sparse beyond what is written
 }
 
-double SecondsFor(const std::vector<fs::path>& files,
-                  const std::function<void(const fs::path&)>& rewrite) {
+double SecondsFor(const fs::path& file, const std::function<void(const fs::path&)>& rewrite) {
     const auto start = Clock::now();
-    for (const fs::path& file : files) {
-        rewrite(file);
-    }
+    rewrite(file);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -71,8 +68,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Runs the two ways in turn, round after round, so that both see the same
-// state of the disk; returns the median time of one call for each.
+// Runs the two ways in turn, file after file (as many of each), round after
+// round, so that both see the same load and the same state of the disk;
+// returns the median time of one call for each.
 std::pair<double, double> Compare(const std::vector<fs::path>& first,
                                   const std::function<void(const fs::path&)>& firstWay,
                                   const std::vector<fs::path>& second,
@@ -81,8 +79,14 @@ std::pair<double, double> Compare(const std::vector<fs::path>& first,
     std::vector<double> firstTimes;
     std::vector<double> secondTimes;
     for (int round = 0; round < Rounds; ++round) {
-        firstTimes.push_back(SecondsFor(first, firstWay) / double(first.size()));
-        secondTimes.push_back(SecondsFor(second, secondWay) / double(second.size()));
+        double firstSeconds = 0;
+        double secondSeconds = 0;
+        for (std::size_t index = 0; index < first.size(); ++index) {
+            firstSeconds += SecondsFor(first[index], firstWay);
+            secondSeconds += SecondsFor(second[index], secondWay);
+        }
+        firstTimes.push_back(firstSeconds / double(first.size()));
+        secondTimes.push_back(secondSeconds / double(second.size()));
     }
     return {Median(firstTimes), Median(secondTimes)};
 }

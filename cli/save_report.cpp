@@ -107,6 +107,12 @@ std::string SaveReportJson(const std::filesystem::path& file, const SaveBlock& b
     return json + "],\"digits\":" + (AllFieldsHoldDigits(block) ? "true" : "false") + "}\n";
 }
 
+std::string RefusalJson(const std::filesystem::path& file, const Notice& notice) {
+    return "{\"file\":" + JsonString(Utf8OfPath(file)) +
+           ",\"refused\":{\"text\":" + JsonString(notice.text) +
+           ",\"caption\":" + JsonString(notice.caption) + "}}\n";
+}
+
 bool AllFieldsHoldDigits(const SaveBlock& block) {
     return !FirstForeignField(block, RewriteOptions{}.set());
 }

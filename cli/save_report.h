@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "notice.h"
 #include "save_block.h"
 
 #include <filesystem>
@@ -18,6 +19,10 @@ std::string SaveReportText(const std::filesystem::path& file, const SaveBlock& b
 // "values"}], "digits"}, each value with its "offset", its "value" (a number,
 // or null when not all digits), "digits" and its "bytes" in hexadecimal.
 std::string SaveReportJson(const std::filesystem::path& file, const SaveBlock& block);
+
+// A file refused before its block was read, as one line of JSON: {"file",
+// "refused": {"text", "caption"}}, with its notice's text and caption.
+std::string RefusalJson(const std::filesystem::path& file, const Notice& notice);
 
 // Whether every value that the option table names holds digits.
 bool AllFieldsHoldDigits(const SaveBlock& block);

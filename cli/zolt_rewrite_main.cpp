@@ -7,6 +7,7 @@
 #include "rewrite_save_file.h"
 #include "save_fields.h"
 #include "save_report.h"
+#include "stop_request.h"
 #include "text_conversion.h"
 #include "text_output.h"
 #ifdef _WIN32
@@ -57,16 +58,21 @@ void PrintUsage() {
            "                      with ranges, for example 1-15,16\n"
            "  -a, --all           apply all sixteen options\n"
            "  -n, --dry-run       print each byte that the options would change, as\n"
-           "                      \"FILE: OFFSET: OLD -> NEW\", and change nothing\n"
+           "                      \"FILE: OFFSET: OLD -> NEW\", and change nothing; with -b,\n"
+           "                      make the backup copy and discard it, so that a FILE\n"
+           "                      whose backup cannot be made is refused here too\n"
            "  -b, --backup        copy each FILE to FILE.bak (or the first free FILE.bak.N)\n"
            "                      once it has passed every check, and before it is\n"
-           "                      written; FILE is left alone when the copy fails\n"
+           "                      written; FILE is left alone when the copy fails; the\n"
+           "                      copy keeps FILE's permissions and modification time\n"
            "  -f, --force         rewrite even a save whose values to be overwritten are\n"
            "                      not all digits\n"
            "  -s, --show          print the money and each character's five values, as\n"
            "                      \"FILE: CAPTION VALUE...\", and change nothing; a value\n"
            "                      that is not all digits shows as ?? with its bytes in hex\n"
-           "      --json          with --show: one JSON object a line, one for each FILE\n"
+           "      --json          with --show: one JSON object a line, one for each FILE;\n"
+           "                      a refused FILE's is {\"file\":FILE,\"refused\":\n"
+           "                      {\"text\":NOTICE,\"caption\":CAPTION}}\n"
            "  -h, --help          print this help and exit\n"
            "      --version       print the version and exit\n"
            "\n"
@@ -80,10 +86,15 @@ void PrintUsage() {
            "Each FILE is one request, in the order given. Its outcome is printed as\n"
            "\"FILE: NOTICE\": to standard output when the file was rewritten, to standard\n"
            "error when it was refused or failed; a refused file is left as it was.\n"
+           "Ctrl+C, SIGTERM or SIGHUP lets the FILE at hand finish and its outcome be\n"
+           "printed, and then ends the run; when output cannot be written, no FILE is\n"
+           "begun after the one at hand, and standard error says \"write error; stopped\n"
+           "after FILE\".\n"
            "\n"
            "Exit status: 0 when every FILE was rewritten (or, with --show, read, with\n"
            "digits in every value), 1 when any was refused or failed, or when output\n"
-           "could not be written, 2 for a usage error.\n";
+           "could not be written, 2 for a usage error; a run ended by a signal ends as\n"
+           "that signal ends a program (130 for Ctrl+C in a shell).\n";
     Say(stdout, out.str());
 }
 
@@ -203,6 +214,9 @@ std::optional<zolt::Notice> RefuseForeignSave(const zolt::SaveBlock& block,
 bool Show(const std::filesystem::path& file, const Request& request) {
     zolt::SaveBlock block{};
     if (auto refusal = zolt::ReadSaveFile(file, block)) {
+        if (request.json) {
+            Say(stdout, zolt::RefusalJson(file, *refusal));
+        }
         return Refuse(file, refusal->text);
     }
     Say(stdout,
@@ -210,10 +224,31 @@ bool Show(const std::filesystem::path& file, const Request& request) {
     return zolt::AllFieldsHoldDigits(block);
 }
 
+// The backup, the last step before the write: made only once the request has
+// passed every check that can refuse it, from the file as opened for the
+// rewrite. A dry run makes it and discards it, so that it refuses what the
+// rewrite would.
+zolt::BeforeWrite BackUp(const std::filesystem::path& file, const Request& request) {
+    return [&file, &request](const zolt::SaveBlock&,
+                             zolt::SaveFile& save) -> std::optional<zolt::Notice> {
+        if (!request.backup) {
+            return std::nullopt;
+        }
+        const bool copied = request.dryRun ? zolt::CanBackUpFile(file, save)
+                                           : zolt::BackUpFile(file, save).has_value();
+        return copied ? std::nullopt : std::optional(zolt::Notices::BackupFailed);
+    };
+}
+
 bool Preview(const std::filesystem::path& file, const Request& request) {
+    const zolt::BeforeWrite backUp = BackUp(file, request);
     const zolt::RewritePreview preview = zolt::PreviewSaveFile(
-        file, request.options, [&request](const zolt::SaveBlock& block, zolt::SaveFile&) {
-            return RefuseForeignSave(block, request);
+        file, request.options,
+        [&](const zolt::SaveBlock& block, zolt::SaveFile& save) -> std::optional<zolt::Notice> {
+            if (auto refusal = RefuseForeignSave(block, request)) {
+                return refusal;
+            }
+            return backUp(block, save);
         });
     if (preview.refusal) {
         return Refuse(file, preview.refusal->text);
@@ -231,13 +266,6 @@ bool Preview(const std::filesystem::path& file, const Request& request) {
 }
 
 bool Rewrite(const std::filesystem::path& file, const Request& request) {
-    // The copy is made only once the request has passed every check that can
-    // refuse it, from the file as opened for the rewrite.
-    const auto backUp = [&](const zolt::SaveBlock&, zolt::SaveFile& save) {
-        return !request.backup || zolt::BackUpFile(file, save)
-                   ? std::nullopt
-                   : std::optional(zolt::Notices::BackupFailed);
-    };
     // -f is the yes that a window asks for before it rewrites a foreign save.
     std::optional<zolt::SaveField> foreign;
     const auto confirm = [&](const zolt::SaveField& field) {
@@ -245,7 +273,7 @@ bool Rewrite(const std::filesystem::path& file, const Request& request) {
         return request.force;
     };
     const std::optional<zolt::Notice> notice =
-        zolt::RewriteSaveFileAsking(file, request.options, confirm, backUp);
+        zolt::RewriteSaveFileAsking(file, request.options, confirm, BackUp(file, request));
     if (!notice) {
         return Refuse(file, ForeignSaveRefusal(*foreign));
     }
@@ -258,10 +286,18 @@ bool Rewrite(const std::filesystem::path& file, const Request& request) {
 
 // Output that could not be written is a failure, as it is for the core
 // utilities: a usage error stays one, anything else ends with ExitRefused.
-int Finish(int exitStatus) {
+// `lastFile` is the file whose output failed, when it was one's; a stop
+// that was requested ends the program here.
+int Finish(int exitStatus, const std::filesystem::path* lastFile = nullptr) {
     if (outputFailed) {
-        zolt::WriteText(stderr, "zolt-rewrite: write error\n");
-        return exitStatus == ExitDone ? ExitRefused : exitStatus;
+        zolt::WriteText(stderr, "zolt-rewrite: write error" +
+                                    (lastFile ? "; stopped after " + zolt::Utf8OfPath(*lastFile)
+                                              : std::string()) +
+                                    "\n");
+        exitStatus = exitStatus == ExitDone ? ExitRefused : exitStatus;
+    }
+    if (zolt::StopRequested()) {
+        zolt::StopAsRequested();
     }
     return exitStatus;
 }
@@ -272,12 +308,21 @@ int Run(const std::vector<std::string>& arguments) {
     if (!request) {
         return Finish(exitStatus);
     }
+    // A stop request or a failed write ends the run between two files: every
+    // file begun is finished and its line written, and none is begun after.
+    zolt::DeferStopRequests();
     bool allDone = true;
     for (const std::filesystem::path& file : request->files) {
+        if (zolt::StopRequested()) {
+            break;
+        }
         const bool done = request->show     ? Show(file, *request)
                           : request->dryRun ? Preview(file, *request)
                                             : Rewrite(file, *request);
         allDone = allDone && done;
+        if (outputFailed) {
+            return Finish(ExitRefused, &file);
+        }
     }
     return Finish(allDone ? ExitDone : ExitRefused);
 }

@@ -27,4 +27,8 @@ std::optional<std::filesystem::path> BackUpFile(const std::filesystem::path& fil
     }
 }
 
+bool CanBackUpFile(const std::filesystem::path& file, const SaveFile& source) {
+    return PendingCopy(file, source.stream()).complete();
+}
+
 } // namespace zolt

@@ -11,7 +11,8 @@ namespace zolt {
 class PendingCopy {
 public:
     // Copies `source` from its first byte to its end and puts the copy on
-    // disk, with the permission bits of the source where the system has them.
+    // disk, with the permission bits of the source (on Windows its read-only
+    // attribute) and its access and modification times.
     PendingCopy(const std::filesystem::path& file, std::FILE* source);
     ~PendingCopy();
     PendingCopy(const PendingCopy&) = delete;

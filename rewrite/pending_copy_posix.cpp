@@ -57,12 +57,14 @@ PendingCopy::PendingCopy(const std::filesystem::path& file, std::FILE* source) {
             temporaryName_ = pattern;
         }
     }
+    // The times are set once every byte is written, which would change them.
+    const timespec times[] = {status.st_atim, status.st_mtim};
     complete_ = descriptor_ >= 0 && ::fchmod(descriptor_, status.st_mode & 0777) == 0 &&
                 CopyFromStart(source,
                               [this](const char* bytes, std::size_t count) {
                                   return WriteAll(descriptor_, bytes, count);
                               }) &&
-                ::fsync(descriptor_) == 0;
+                ::futimens(descriptor_, times) == 0 && ::fsync(descriptor_) == 0;
 }
 
 PendingCopy::~PendingCopy() {

@@ -14,22 +14,33 @@ namespace zolt {
 // Under a temporary name of its own beside the file, made with an exclusive
 // create, since the C library's fopen ignores "x".
 PendingCopy::PendingCopy(const std::filesystem::path& file, std::FILE* source) {
+    BY_HANDLE_FILE_INFORMATION status;
+    const HANDLE sourceHandle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(source)));
+    if (!GetFileInformationByHandle(sourceHandle, &status)) {
+        return;
+    }
+    // A read-only mode applies from the create on, but the descriptor that
+    // creates the file may still write it.
+    const int mode =
+        status.dwFileAttributes & FILE_ATTRIBUTE_READONLY ? _S_IREAD : _S_IREAD | _S_IWRITE;
     for (unsigned attempt = 0; descriptor_ < 0; ++attempt) {
         std::filesystem::path candidate = file;
         candidate += L".bak-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                      std::to_wstring(attempt) + L".tmp";
-        descriptor_ = _wopen(candidate.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-                             _S_IREAD | _S_IWRITE);
+        descriptor_ = _wopen(candidate.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, mode);
         if (descriptor_ >= 0) {
             temporaryName_ = candidate;
         } else if (errno != EEXIST) {
             return;
         }
     }
+    // The times are set once every byte is written, which would change them.
     complete_ = CopyFromStart(source,
                               [this](const char* bytes, std::size_t count) {
                                   return _write(descriptor_, bytes, unsigned(count)) == int(count);
                               }) &&
+                SetFileTime(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor_)), nullptr,
+                            &status.ftLastAccessTime, &status.ftLastWriteTime) &&
                 _commit(descriptor_) == 0;
     const int descriptor = descriptor_;
     descriptor_ = -1;
@@ -41,6 +52,7 @@ PendingCopy::~PendingCopy() {
         _close(descriptor_);
     }
     if (!temporaryName_.empty()) {
+        _wchmod(temporaryName_.c_str(), _S_IREAD | _S_IWRITE); // else it cannot be removed
         _wunlink(temporaryName_.c_str());
     }
 }

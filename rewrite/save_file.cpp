@@ -3,21 +3,6 @@
 
 namespace zolt {
 
-std::optional<Notice> SaveFile::ReadBlock(SaveBlock& block) {
-    if (std::fseek(stream(), 0, SEEK_SET) != 0) {
-        return Notices::ReadFailed;
-    }
-    if (std::fread(block.data(), SaveBlockSize, 1, stream()) != 1) {
-        return std::ferror(stream()) ? Notices::ReadFailed : Notices::TooSmall;
-    }
-    return std::nullopt;
-}
-
-bool SaveFile::WriteBlock(const SaveBlock& block) {
-    return std::fseek(stream(), 0, SEEK_SET) == 0 &&
-           std::fwrite(block.data(), SaveBlockSize, 1, stream()) == 1 && SyncToDisk();
-}
-
 bool SaveFile::Close() {
     return std::fclose(stream_.release()) == 0;
 }

@@ -44,9 +44,6 @@ public:
     std::FILE* stream() const { return stream_.get(); }
 
 private:
-    // Flushes the stream and asks the system to put its data on disk.
-    bool SyncToDisk();
-
     struct StreamCloser {
         void operator()(std::FILE* stream) const { std::fclose(stream); }
     };

@@ -34,6 +34,8 @@ bool LockWithin(int descriptor, SaveAccess access) {
 
 std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAccess access) {
     const int mode = access == SaveAccess::Update ? O_RDWR : O_RDONLY;
+    // O_NONBLOCK keeps a FIFO from blocking the open; it does nothing to the
+    // reads and writes of a regular file, so it stays set.
     const int descriptor = ::open(name.c_str(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         // What is no regular file is "no file", whatever made the open fail.
@@ -45,10 +47,6 @@ std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAcce
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
         return Notices::NoFile;
-    }
-    if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
-        ::close(descriptor);
-        return Notices::OpenFailed;
     }
     if (!LockWithin(descriptor, access)) {
         ::close(descriptor);
@@ -64,8 +62,35 @@ std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAcce
     return std::nullopt;
 }
 
-bool SaveFile::SyncToDisk() {
-    return std::fflush(stream()) == 0 && fsync(fileno(stream())) == 0;
+// pread and pwrite need no seek first and leave the stream's position alone;
+// the stream is unbuffered, so it holds no bytes of its own to get in the way.
+std::optional<Notice> SaveFile::ReadBlock(SaveBlock& block) {
+    const int descriptor = fileno(stream());
+    for (std::size_t done = 0; done < SaveBlockSize;) {
+        const ssize_t count =
+            ::pread(descriptor, block.data() + done, SaveBlockSize - done, off_t(done));
+        if (count < 0) {
+            return Notices::ReadFailed;
+        }
+        if (count == 0) {
+            return Notices::TooSmall;
+        }
+        done += std::size_t(count);
+    }
+    return std::nullopt;
+}
+
+bool SaveFile::WriteBlock(const SaveBlock& block) {
+    const int descriptor = fileno(stream());
+    for (std::size_t done = 0; done < SaveBlockSize;) {
+        const ssize_t count =
+            ::pwrite(descriptor, block.data() + done, SaveBlockSize - done, off_t(done));
+        if (count <= 0) {
+            return false;
+        }
+        done += std::size_t(count);
+    }
+    return ::fsync(descriptor) == 0;
 }
 
 } // namespace zolt

@@ -75,8 +75,20 @@ std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAcce
     return std::nullopt;
 }
 
-bool SaveFile::SyncToDisk() {
-    return std::fflush(stream()) == 0 && _commit(_fileno(stream())) == 0;
+std::optional<Notice> SaveFile::ReadBlock(SaveBlock& block) {
+    if (std::fseek(stream(), 0, SEEK_SET) != 0) {
+        return Notices::ReadFailed;
+    }
+    if (std::fread(block.data(), SaveBlockSize, 1, stream()) != 1) {
+        return std::ferror(stream()) ? Notices::ReadFailed : Notices::TooSmall;
+    }
+    return std::nullopt;
+}
+
+bool SaveFile::WriteBlock(const SaveBlock& block) {
+    return std::fseek(stream(), 0, SEEK_SET) == 0 &&
+           std::fwrite(block.data(), SaveBlockSize, 1, stream()) == 1 &&
+           std::fflush(stream()) == 0 && _commit(_fileno(stream())) == 0;
 }
 
 } // namespace zolt

@@ -69,6 +69,13 @@ run "${driver[@]}" --backup -a "$save"
 check "a second backup takes the next free name" cmp -s "$save.bak.1" "$work/before-second-backup"
 check "the first backup is kept" cmp -s "$save.bak" "$work/before-backup"
 
+# A backup keeps the save's modification time, as cp -p does.
+rm -f "$save".bak*
+touch -d '2001-02-03 04:05:06.1234567' "$save" "$work/stamp"
+run "${driver[@]}" -b -a "$save"
+check "the backup keeps the save's modification time" \
+    [ "$(stat -c %y "$save.bak")" = "$(stat -c %y "$work/stamp")" ]
+
 if $windows; then
     # cmd passes * and ? on as typed; the driver expands them, as Windows'
     # own tools do. Each case: its description, its arguments after -o 16,
@@ -131,10 +138,35 @@ shut="$work/shut/SAVE.USG"
 make_save "$shut" 3014
 chmod 666 "$shut"
 chmod 555 "$work/shut"
-run as_user "${driver[@]}" -b -a "$shut"
-check "backup impossible: exit 1" status_is 1
-check "backup impossible: its notice" err_is "$shut: バックアップを作成できませんでした"
-check "backup impossible: file not rewritten" cmp -s "$shut" "$work/pristine"
+# The dry run makes the backup copy too and discards it, so that it refuses
+# what the rewrite refuses: in a folder without write permission, and on a
+# full disk.
+for flags in "-b -a" "-n -b -a"; do
+    run as_user "${driver[@]}" $flags "$shut"
+    check "backup impossible, $flags: exit 1" status_is 1
+    check "backup impossible, $flags: its notice" err_is "$shut: バックアップを作成できませんでした"
+    check "backup impossible, $flags: nothing on stdout" out_empty
+    check "backup impossible, $flags: file not rewritten" cmp -s "$shut" "$work/pristine"
+done
+mkdir "$work/full"
+if mount -t tmpfs -o size=64k zolt-test "$work/full" 2>/dev/null; then
+    at_exit "umount '$work/full'"
+    full="$work/full/SAVE.USG"
+    make_save "$full" 40000 # a copy does not fit beside it
+    cp "$full" "$work/full-before"
+    for flags in "-b -a" "-n -b -a"; do
+        run "${driver[@]}" $flags "$full"
+        check "full disk, $flags: exit 1" status_is 1
+        check "full disk, $flags: its notice" err_is "$full: バックアップを作成できませんでした"
+        check "full disk, $flags: nothing on stdout" out_empty
+        check "full disk, $flags: file not rewritten" cmp -s "$full" "$work/full-before"
+        check "full disk, $flags: nothing left beside it" [ "$(ls -A "$work/full")" = SAVE.USG ]
+    done
+    run "${driver[@]}" -n -a "$full"
+    check "full disk, -n -a: a rewrite in place needs no room" status_is 0
+else
+    echo "# no memory file system can be mounted here: the full-disk cases are left out"
+fi
 
 # Output that cannot be written is a failure, and a usage error stays one.
 make_save "$save" 3014

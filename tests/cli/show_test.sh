@@ -113,6 +113,22 @@ for case in "$work/MISSING.USG|ファイル名が指定されてません" "$wor
     check "--show $(basename "$file"): its notice" err_is "$file: ${case#*|}"
     check "--show $(basename "$file"): exit 1" status_is 1
 done
+# --json gives every FILE its object, a refused one with its notice.
+run "${driver[@]}" --show --json "$work/MISSING.USG" "$save" "$work/FOLDER.USG" "$work/SHORT.USG"
+check "--json with refused files: exit 1" status_is 1
+check "--json with refused files: one object for each FILE, in order" python3 - "$work/out" \
+    "$work/MISSING.USG" "$save" "$work/FOLDER.USG" "$work/SHORT.USG" <<'PY'
+import json, sys
+objects = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+no_file = {"text": "ファイル名が指定されてません", "caption": "ファイルオープンエラー"}
+too_small = {"text": "ファイルが小さすぎます（3014バイト未満）", "caption": "ファイルサイズエラー"}
+assert [o["file"] for o in objects] == sys.argv[2:], [o["file"] for o in objects]
+refusals = [o.get("refused") for o in objects]
+assert refusals == [no_file, None, no_file, too_small], refusals
+assert objects[1]["digits"] is True and len(objects[1]["characters"]) == 15
+PY
+check "--json with refused files: each refusal also on stderr" [ "$(wc -l <"$work/err")" -eq 3 ]
+
 if ! $windows; then
     # A FIFO that holds a block is neither read nor written.
     mkfifo "$work/FIFO.USG"

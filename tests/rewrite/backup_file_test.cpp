@@ -65,6 +65,42 @@ TEST(BackUpFile, KeepsThePermissionBitsOfTheSave) {
     }
 }
 
+TEST(BackUpFile, KeepsTheTimesAndTheReadOnlyStateOfTheSave) {
+    using std::filesystem::perm_options;
+    using std::filesystem::perms;
+    TempDir dir;
+    const auto save = dir / "SAVE.USG";
+    WriteBytes(save, PatternBytes(SaveBlockSize));
+    const auto written = std::filesystem::last_write_time(save) - std::chrono::hours(24 * 400);
+    std::filesystem::last_write_time(save, written);
+    for (const bool readOnly : {false, true}) {
+        std::filesystem::permissions(save, perms::owner_write,
+                                     readOnly ? perm_options::remove : perm_options::add);
+        SaveFile open; // for reading: a read-only save does not open for update
+        ASSERT_FALSE(open.Open(save, SaveAccess::Read));
+        const auto copy = BackUpFile(save, open);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(std::filesystem::last_write_time(*copy), written) << "read-only " << readOnly;
+        EXPECT_EQ((std::filesystem::status(*copy).permissions() & perms::owner_write) ==
+                      perms::none,
+                  readOnly);
+        // Writable again, so that the folder can be removed on Windows too.
+        std::filesystem::permissions(*copy, perms::owner_write, perm_options::add);
+    }
+    std::filesystem::permissions(save, perms::owner_write, perm_options::add);
+}
+
+TEST(CanBackUpFile, MakesTheCopyAndLeavesNothing) {
+    TempDir dir;
+    const auto save = dir / "SAVE.USG";
+    WriteBytes(save, PatternBytes(70000));
+    SaveFile open;
+    ASSERT_FALSE(open.Open(save, SaveAccess::Update));
+
+    EXPECT_TRUE(CanBackUpFile(save, open));
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"SAVE.USG"});
+}
+
 TEST(BackUpFile, FailsWithoutLeavingAnythingWhenTheFolderIsGone) {
 #ifdef _WIN32
     GTEST_SKIP() << "an open file's folder cannot be removed on Windows";
@@ -80,6 +116,7 @@ TEST(BackUpFile, FailsWithoutLeavingAnythingWhenTheFolderIsGone) {
     std::filesystem::remove(folder);
 
     EXPECT_FALSE(BackUpFile(save, open));
+    EXPECT_FALSE(CanBackUpFile(save, open));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 

@@ -27,10 +27,8 @@ fault() {
 }
 
 fault openat 1 "ファイルを開けませんでした" yes
-fault lseek 1 "ファイルを読み込めませんでした" yes
-fault read 1 "ファイルを読み込めませんでした" yes
-fault lseek 2 "$write_failed" yes
-fault write 1 "$write_failed" yes
+fault pread64 1 "ファイルを読み込めませんでした" yes
+fault pwrite64 1 "$write_failed" yes
 fault fsync 1 "$write_failed" no
 fault close 1 "$write_failed" no
 

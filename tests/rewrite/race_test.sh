@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real driver paused inside a system call by strace, while the test
 # changes the world around it: a name swapped for a FIFO, a second rewrite of
-# the same file, an interrupt during a backup or a batch.
+# the same file, a signal to stop during a backup or a batch, a reader that
+# quits.
 set -u
 rewrite=$1
 . "$(dirname "$0")/../lib/checks.sh"
@@ -15,7 +16,8 @@ done_text="書き換えが終了しました"
 
 # paused STRACE_ARGS... -- DRIVER_ARGS...: starts the driver under strace in
 # the background and returns once strace says that a call is being delayed;
-# $paused is strace's process, $tracee the driver's.
+# $paused is strace's process, $tracee the driver's. Its standard output goes
+# to $paused_out when set.
 paused() {
     local strace_args=()
     while [ "$1" != -- ]; do
@@ -27,7 +29,7 @@ paused() {
     # A background job starts with SIGINT ignored; the driver must see it as
     # from a terminal.
     strace -o "$trace" "${strace_args[@]}" env --default-signal=INT "$rewrite" "$@" \
-        >"$work/out" 2>"$work/err" &
+        >"${paused_out:-$work/out}" 2>"$work/err" &
     paused=$!
     timeout 20 sh -c "until grep -q '(DELAYED)' '$trace'; do sleep 0.05; done"
     tracee=$(pgrep -P "$paused" | head -n 1)
@@ -84,17 +86,40 @@ check "the second rewrite at once: done" out_is "$save: $done_text"
 check "both rewrites of one file hold: the first's character" [ "$(bytes_at "$save" 438 2)" = 99 ]
 check "both rewrites of one file hold: the second's money" [ "$(bytes_at "$save" 29 5)" = 60000 ]
 
-# An interrupt while the backup is put on disk leaves no file under a backup
-# name, nor any other file, and the save as it was.
+# ended_with STATUS: strace, and so the driver, ended with STATUS.
+ended_with() {
+    wait "$paused"
+    [ $? -eq "$1" ]
+}
+
+# A signal to stop while the backup is put on disk, made unnamed or, where
+# the file system has no unnamed files, under a hidden name: the file at hand
+# is finished, with its whole backup and its line, and then the run ends as
+# the signal ends a program. No temporary file is left.
 make_save "$save" 100000
-cp "$save" "$work/original"
-ls -A "$work" >"$work/before-listing"
-paused -e inject=fsync:delay_exit=1500000:when=1 -- -b -a "$save"
-kill -INT "$tracee"
-wait "$paused"
-check "backup interrupted: the save is unchanged" cmp -s "$save" "$work/original"
-check "backup interrupted: no backup name is taken" sh -c "! ls '$save'.bak* 2>/dev/null"
-check "backup interrupted: no file is left behind" [ "$(ls -A "$work")" = "$(cat "$work/before-listing")" ]
+strace -o "$trace" -e trace=openat env --default-signal=INT "$rewrite" -b -a "$save" >/dev/null
+unnamed_open=$(grep -n O_TMPFILE "$trace" | cut -d: -f1)
+while read -r signal status fallback; do
+    what="$signal during the backup${fallback:+, without unnamed files}"
+    rm -f "$save"* "$work"/.SAVE*
+    make_save "$save" 100000
+    cp "$save" "$work/original"
+    # shellcheck disable=SC2086 # a list of strace flags
+    paused ${fallback:+-e inject=openat:error=EOPNOTSUPP:when=$unnamed_open} \
+        -e inject=fsync:delay_exit=1500000:when=1 -- -b -a "$save"
+    kill -"$signal" "$tracee"
+    check "$what: exit $status" ended_with "$status"
+    check "$what: the file at hand is reported" out_is "$save: $done_text"
+    check "$what: ... and rewritten" [ "$(bytes_at "$save" 29 5)" = 60000 ]
+    check "$what: the backup holds the save as it was" cmp -s "$save.bak" "$work/original"
+    check "$what: no temporary file is left" \
+        [ "$(cd "$work" && ls -A | grep SAVE | tr '\n' ' ')" = "SAVE.USG SAVE.USG.bak " ]
+done <<'TABLE'
+INT 130
+INT 130 fallback
+TERM 143 fallback
+HUP 129 fallback
+TABLE
 
 # Where the file system has no unnamed files, the copy is made under a hidden
 # name and renamed: a whole backup, and no temporary file left.
@@ -111,17 +136,47 @@ for fallback in "" "-P $work -e inject=openat:error=EOPNOTSUPP:when=1"; do
         [ "$(cd "$work" && ls -A | grep -c 'SAVE')" -eq 2 ]
 done
 
-# An interrupt in a batch: every file reported done is rewritten, and every
-# file rewritten before it is reported.
-for number in 1 2 3; do make_save "$work/B$number.USG" 3014; done
-paused -P "$work/B3.USG" -e inject=fsync:delay_exit=1500000:when=1 -- \
-    -o 16 "$work/B1.USG" "$work/B2.USG" "$work/B3.USG"
-kill -INT "$tracee"
-wait "$paused"
-check "a batch interrupted in its third file reports the first two" \
-    out_is "$work/B1.USG: $done_text
+# A signal to stop in a batch, while the second of three files is put on
+# disk: the second is finished and reported, and the third is not begun.
+batch=("$work/B1.USG" "$work/B2.USG" "$work/B3.USG")
+new_batch() {
+    for file in "${batch[@]}"; do make_save "$file" 3014; done
+    cp "$work/B3.USG" "$work/original"
+}
+while read -r signal status; do
+    new_batch
+    paused -P "$work/B2.USG" -e inject=fsync:delay_exit=1500000:when=1 -- -o 16 "${batch[@]}"
+    kill -"$signal" "$tracee"
+    check "$signal in a batch's second file: exit $status" ended_with "$status"
+    check "$signal in a batch's second file: the first two are reported" \
+        out_is "$work/B1.USG: $done_text
 $work/B2.USG: $done_text"
-check "... and they are rewritten" \
-    [ "$(bytes_at "$work/B1.USG" 29 5)$(bytes_at "$work/B2.USG" 29 5)" = 6000060000 ]
+    check "$signal in a batch's second file: ... and rewritten" \
+        [ "$(bytes_at "$work/B1.USG" 29 5)$(bytes_at "$work/B2.USG" 29 5)" = 6000060000 ]
+    check "$signal in a batch's second file: the third is not begun" \
+        cmp -s "$work/B3.USG" "$work/original"
+done <<'TABLE'
+INT 130
+TERM 143
+HUP 129
+TABLE
+
+# A pipe whose reader has quit, as in `zolt-rewrite ... | head -n 1`: once
+# the line of the second file cannot be written, no file is begun, and the
+# failure names the second.
+new_batch
+mkfifo "$work/pipe"
+head -n 1 <"$work/pipe" >"$work/read" &
+reader=$!
+paused_out=$work/pipe paused -P "$work/B2.USG" -e inject=fsync:delay_exit=2000000:when=1 -- \
+    -o 16 "${batch[@]}"
+wait "$reader"
+check "output to a closed pipe: exit 1" ended_with 1
+check "output to a closed pipe: the reader has the first line" \
+    [ "$(cat "$work/read")" = "$work/B1.USG: $done_text" ]
+check "output to a closed pipe: the failure names the second file" \
+    err_is "zolt-rewrite: write error; stopped after $work/B2.USG"
+check "output to a closed pipe: the second file is rewritten" [ "$(bytes_at "$work/B2.USG" 29 5)" = 60000 ]
+check "output to a closed pipe: the third is not begun" cmp -s "$work/B3.USG" "$work/original"
 
 finish
