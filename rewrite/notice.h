@@ -44,6 +44,9 @@ inline constexpr Notice WriteFailed{"ファイルに書き込めませんでし�
 inline constexpr Notice Busy{
     "ファイルが他のプログラムで使用中です。しばらくしてからやり直してください",
     "ファイルオープンエラー", Ok | IconError};
+inline constexpr Notice LockFailed{
+    "ファイルをロックできませんでした。ローカルのディスクにコピーしてから書き換えてください",
+    "ファイルオープンエラー", Ok | IconError};
 inline constexpr Notice BackupFailed{"バックアップを作成できませんでした", "バックアップエラー",
                                      Ok | IconError};
 } // namespace Notices

@@ -13,11 +13,6 @@ std::optional<Notice> SaveFile::ReadBlock(SaveBlock& block) {
     return std::nullopt;
 }
 
-bool SaveFile::WriteBlock(const SaveBlock& block) {
-    return std::fseek(stream(), 0, SEEK_SET) == 0 &&
-           std::fwrite(block.data(), SaveBlockSize, 1, stream()) == 1 && SyncToDisk();
-}
-
 bool SaveFile::Close() {
     return std::fclose(stream_.release()) == 0;
 }
