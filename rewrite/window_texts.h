@@ -46,8 +46,17 @@ inline constexpr int HelpContext = 1;
 // Shown for an exception that carries no message of its own.
 inline constexpr std::string_view UnknownError = "原因不明のエラーが発生しました";
 
-// Said when a dropped file's name cannot be carried to the file system.
+// Said when a dropped file's name cannot be carried to the file system, or
+// names no file on this machine.
 inline constexpr Notice UnusableName{"このファイル名は使えません", "ファイルオープンエラー",
                                      MessageBoxFlags::Ok | MessageBoxFlags::IconError};
+
+// Said when a drop carries several files, or a folder: it chooses nothing.
+inline constexpr Notice DropOneFile{
+    "ファイルは一つだけドロップしてください（指定ファイルは変わっていません）",
+    "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
+inline constexpr Notice DropNoFolder{
+    "フォルダではなくファイルをドロップしてください（指定ファイルは変わっていません）",
+    "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 
 } // namespace zolt::WindowTexts
