@@ -40,10 +40,18 @@ std::optional<Notice> LockWithin(int descriptor, SaveAccess access) {
 
 // Whether the file would open for reading and writing, as the permissions,
 // a read-only file system and an immutable file decide (all of which
-// faccessat answers), and an append-only file (which it does not).
+// faccessat answers), and an append-only file (which it does not). Asked of
+// the descriptor itself where the system can (Linux 5.8 on), else of its
+// name under /proc, which costs a longer look-up.
 bool WouldOpenForUpdate(int path, const struct statx& status) {
-    return !(status.stx_attributes & STATX_ATTR_APPEND) &&
-           faccessat(AT_FDCWD, ReopenName(path).c_str(), R_OK | W_OK, AT_EACCESS) == 0;
+    if (status.stx_attributes & STATX_ATTR_APPEND) {
+        return false;
+    }
+    constexpr int mode = R_OK | W_OK;
+    if (faccessat(path, "", mode, AT_EACCESS | AT_EMPTY_PATH) == 0) {
+        return true;
+    }
+    return errno == EINVAL && faccessat(AT_FDCWD, ReopenName(path).c_str(), mode, AT_EACCESS) == 0;
 }
 
 } // namespace

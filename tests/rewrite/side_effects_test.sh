@@ -84,8 +84,17 @@ same_refusal() {
     check "$name: exit 1" status_is 1
     check "$name: the dry run opens nothing for writing" \
         sh -c "! grep -E 'O_(WRONLY|RDWR)' '$work/trace' | grep -qF '$save'"
+    run "$@" strace -o /dev/null -e inject=faccessat2:error=EINVAL:when=1 "$rewrite" -n -a "$save"
+    check "$name: the dry run refuses alike where faccessat cannot ask a descriptor" \
+        err_is "$save: $open_failed"
     check "$name: the save as it was" cmp -s "$save" "$work/before"
 }
+# Where faccessat cannot ask a descriptor (Linux before 5.8), the rewrite
+# asks the same of its name under /proc.
+make_save "$save" 3014
+run strace -o /dev/null -e inject=faccessat2:error=EINVAL:when=1 "$rewrite" -o 16 "$save"
+check "where faccessat cannot ask a descriptor: done" out_is "$save: 書き換えが終了しました"
+check "where faccessat cannot ask a descriptor: rewritten" [ "$(bytes_at "$save" 29 5)" = 60000 ]
 if [ "$(id -u)" -eq 0 ]; then
     for attribute in i a; do
         make_save "$save" 3014
