@@ -21,44 +21,18 @@ std::string ShownValue(const SaveField& field) {
 
 std::string Line(const std::filesystem::path& file, std::size_t optionIndex,
                  const SaveBlock& block) {
-    std::string line = Utf8OfPath(file) + ": " + std::string(PatchTable[optionIndex].caption);
+    std::string line =
+        VisibleName(Utf8OfPath(file)) + ": " + std::string(PatchTable[optionIndex].caption);
     for (const SaveField& field : FieldsOf(block, optionIndex)) {
         line += " " + ShownValue(field);
     }
     return line + "\n";
 }
 
-// Length of the UTF-8 sequence at `text`, or 0 when it is not one.
-std::size_t Utf8Length(std::string_view text) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(0);
-    const std::size_t length = lead < 0x80                   ? 1
-                               : lead >= 0xc2 && lead < 0xe0 ? 2
-                               : lead >= 0xe0 && lead < 0xf0 ? 3
-                               : lead >= 0xf0 && lead < 0xf5 ? 4
-                                                             : 0;
-    if (length == 0 || length > text.size()) {
-        return 0;
-    }
-    for (std::size_t at = 1; at < length; ++at) {
-        if ((byte(at) & 0xc0) != 0x80) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-// A JSON string; bytes that are not UTF-8, as a name may hold, become U+FFFD.
+// A JSON string; what is not valid UTF-8, as a name may hold, becomes U+FFFD.
 std::string JsonString(std::string_view text) {
     std::string json = "\"";
-    while (!text.empty()) {
-        const std::size_t length = Utf8Length(text);
-        const char character = text[0];
-        if (length == 0) {
-            json += "\\ufffd";
-            text.remove_prefix(1);
-            continue;
-        }
+    for (const char character : ValidUtf8(text)) {
         if (character == '"' || character == '\\') {
             json += std::string("\\") + character;
         } else if (static_cast<unsigned char>(character) < 0x20) {
@@ -66,9 +40,8 @@ std::string JsonString(std::string_view text) {
             std::snprintf(escaped, sizeof escaped, "\\u%04x", character);
             json += escaped;
         } else {
-            json.append(text.substr(0, length));
+            json += character;
         }
-        text.remove_prefix(length);
     }
     return json + "\"";
 }

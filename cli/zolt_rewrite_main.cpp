@@ -90,6 +90,9 @@ void PrintUsage() {
            "printed, and then ends the run; when output cannot be written, no FILE is\n"
            "begun after the one at hand, and standard error says \"write error; stopped\n"
            "after FILE\".\n"
+           "A name shows on one line: a line break in it as ↵, any other control\n"
+           "character in caret notation as cat -v shows it (^I for a tab), and bytes\n"
+           "that are not UTF-8 as �.\n"
            "\n"
            "Exit status: 0 when every FILE was rewritten (or, with --show, read, with\n"
            "digits in every value), 1 when any was refused or failed, or when output\n"
@@ -182,9 +185,10 @@ std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
 }
 
 // Each line goes out whole and at once, so that a batch cut short by a signal
-// has reported exactly the files it finished.
+// has reported exactly the files it finished; a name shows on one line, so
+// that no name can make a line of its own.
 void PrintLine(std::FILE* stream, const std::filesystem::path& file, std::string_view text) {
-    Say(stream, zolt::Utf8OfPath(file) + ": " + std::string(text) + "\n");
+    Say(stream, zolt::VisibleName(zolt::Utf8OfPath(file)) + ": " + std::string(text) + "\n");
 }
 
 bool Refuse(const std::filesystem::path& file, std::string_view text) {

@@ -49,6 +49,9 @@ inline const Notice FileChanged{"確認中にファイルが変更されまし�
                                 "ファイル変更エラー", Ok | IconError};
 inline const Notice BackupFailed{"バックアップを作成できませんでした", "バックアップエラー",
                                  Ok | IconError};
+inline const Notice LockFailed{
+    "ファイルをロックできませんでした。ローカルのディスクにコピーしてから書き換えてください",
+    "ファイルオープンエラー", Ok | IconError};
 } // namespace Notices
 
 } // namespace zolt

@@ -23,7 +23,8 @@ std::optional<Notice> CheckRequest(const std::filesystem::path& fileName,
 }
 
 // What the rewrite and the dry run have in common: the checks, the open for
-// update, the read into `block` and the hook; a notice when any refuses.
+// update (which opens nothing for writing yet), the read into `block` and the
+// hook; a notice when any refuses.
 std::optional<Notice> OpenAndRead(const std::filesystem::path& fileName,
                                   const RewriteOptions& options, const BeforeWrite& beforeWrite,
                                   SaveFile& file, SaveBlock& block) {
@@ -55,7 +56,7 @@ Notice RewriteSaveFile(const std::filesystem::path& fileName, const RewriteOptio
 
 RewritePreview PreviewSaveFile(const std::filesystem::path& fileName, const RewriteOptions& options,
                                const BeforeWrite& beforeWrite) {
-    // Opened for update, so that what the rewrite would refuse is refused here.
+    // Opened as for the rewrite, so that what it would refuse is refused here.
     SaveFile file;
     SaveBlock before{};
     if (auto refusal = OpenAndRead(fileName, options, beforeWrite, file, before)) {

@@ -22,8 +22,9 @@ using BeforeWrite = std::function<std::optional<Notice>(const SaveBlock& block, 
 // returns what to tell the user. Notices::Done only when the patched block is
 // written, flushed to disk and the file closed; every other notice leaves the
 // file byte for byte as it was, except WriteFailed, which is given once the
-// write has begun. The file is opened once and locked against another
-// rewrite from the open to the close.
+// write has begun. The name is looked up once, the file is opened for
+// writing only once the hook has let the request pass, and it is locked
+// against another rewrite from the first open to the close.
 Notice RewriteSaveFile(const std::filesystem::path& fileName, const RewriteOptions& options,
                        const BeforeWrite& beforeWrite = {});
 
@@ -41,8 +42,8 @@ struct RewritePreview {
 };
 
 // What RewriteSaveFile would change in the file, found by the same checks,
-// the same open for update, the same read and the same hook; writes nothing
-// and leaves SaveBuffer alone.
+// the same open for update, the same read and the same hook; opens nothing
+// for writing, writes nothing and leaves SaveBuffer alone.
 RewritePreview PreviewSaveFile(const std::filesystem::path& fileName, const RewriteOptions& options,
                                const BeforeWrite& beforeWrite = {});
 

@@ -14,26 +14,33 @@ namespace zolt {
 
 enum class SaveAccess { Read, Update };
 
-// One save file, opened once by name and then used only through that open
-// stream, so that the name cannot be swapped for something else between the
+// One save file, looked at once by name and then used only through what that
+// gave, so that the name cannot be swapped for something else between the
 // checks and the read or write.
 class SaveFile {
 public:
     // How long Open waits for another rewrite of the same file to finish.
     static constexpr std::chrono::seconds LockWait{5};
 
-    // Opens the file for `access` without blocking or taking a terminal, and
-    // takes its advisory lock (exclusive for Update, shared for Read).
-    // Anything but a regular file (links followed) is Notices::NoFile, closed
-    // unread; a regular file that does not open so is OpenFailed; one that
-    // stays locked for LockWait is Busy.
+    // Finds what the name is without opening it for reading or writing, so
+    // that a FIFO or a device is left alone, and anything but a regular file
+    // (links followed) is Notices::NoFile. A regular file is opened for
+    // reading and takes its lock (exclusive for Update, shared for Read).
+    // For Update it must be writable, which is asked of the system and not
+    // found out by opening it for writing, where an overlay file system would
+    // copy it up and watchers would see a write (on Windows, where opening
+    // changes nothing, it is opened for update at once). A file that does not
+    // open so, or is not writable, is OpenFailed; one that stays locked for
+    // LockWait is Busy; one whose lock the file system refuses (as a network
+    // file system without its lock service does) is LockFailed.
     std::optional<Notice> Open(const std::filesystem::path& name, SaveAccess access);
 
     // Reads bytes 0 to 3013 into the block, and not a byte more: TooSmall when
     // the file is shorter, ReadFailed when the read fails.
     std::optional<Notice> ReadBlock(SaveBlock& block);
 
-    // Writes the block over bytes 0 to 3013 and puts it on disk; false when
+    // Writes the block over bytes 0 to 3013 of the same file, opened for
+    // writing only now where Open did not, and puts it on disk; false when
     // any step fails.
     bool WriteBlock(const SaveBlock& block);
 

@@ -2,6 +2,7 @@
 #include "save_file.h"
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -13,57 +14,87 @@
 namespace zolt {
 namespace {
 
-// Waits for the lock by polling, so that the wait has an end. A file system
-// without advisory locks is used unlocked, as it was before locks were taken.
-bool LockWithin(int descriptor, SaveAccess access) {
+// The name under which the system opens an open file again: the same file,
+// whatever has become of its own name since.
+std::string ReopenName(int descriptor) {
+    return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
+// Waits for the lock by polling, so that the wait has an end. A lock that the
+// file system refuses is a refusal too: unlocked, two rewrites at once would
+// lose one's change.
+std::optional<Notice> LockWithin(int descriptor, SaveAccess access) {
     const int operation = (access == SaveAccess::Update ? LOCK_EX : LOCK_SH) | LOCK_NB;
     const auto deadline = std::chrono::steady_clock::now() + SaveFile::LockWait;
     while (flock(descriptor, operation) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            return true;
+            return Notices::LockFailed;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
+            return Notices::Busy;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return true;
+    return std::nullopt;
+}
+
+// Whether the file would open for reading and writing, as the permissions,
+// a read-only file system and an immutable file decide (all of which
+// faccessat answers), and an append-only file (which it does not). Asked of
+// the descriptor itself where the system can (Linux 5.8 on), else of its
+// name under /proc, which costs a longer look-up.
+bool WouldOpenForUpdate(int path, const struct statx& status) {
+    if (status.stx_attributes & STATX_ATTR_APPEND) {
+        return false;
+    }
+    constexpr int mode = R_OK | W_OK;
+    if (faccessat(path, "", mode, AT_EACCESS | AT_EMPTY_PATH) == 0) {
+        return true;
+    }
+    return errno == EINVAL && faccessat(AT_FDCWD, ReopenName(path).c_str(), mode, AT_EACCESS) == 0;
 }
 
 } // namespace
 
 std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAccess access) {
-    const int mode = access == SaveAccess::Update ? O_RDWR : O_RDONLY;
-    // O_NONBLOCK keeps a FIFO from blocking the open; it does nothing to the
-    // reads and writes of a regular file, so it stays set.
-    const int descriptor = ::open(name.c_str(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
-        // What is no regular file is "no file", whatever made the open fail.
+    // A descriptor that only names the file: opening a FIFO or a device for
+    // reading or writing would already act on it.
+    const int path = ::open(name.c_str(), O_PATH | O_CLOEXEC);
+    if (path < 0) {
         std::error_code ignored;
         return std::filesystem::is_regular_file(name, ignored) ? Notices::OpenFailed
                                                                : Notices::NoFile;
     }
-    struct stat status;
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
+    struct statx status;
+    if (statx(path, "", AT_EMPTY_PATH, STATX_TYPE, &status) != 0 || !S_ISREG(status.stx_mode)) {
+        ::close(path);
         return Notices::NoFile;
     }
-    if (!LockWithin(descriptor, access)) {
-        ::close(descriptor);
-        return Notices::Busy;
+    if (access == SaveAccess::Update && !WouldOpenForUpdate(path, status)) {
+        ::close(path);
+        return Notices::OpenFailed;
     }
-    stream_.reset(fdopen(descriptor, access == SaveAccess::Update ? "rb+" : "rb"));
+    const int descriptor = ::open(ReopenName(path).c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    ::close(path);
+    if (descriptor < 0) {
+        return Notices::OpenFailed;
+    }
+    if (auto refusal = LockWithin(descriptor, access)) {
+        ::close(descriptor);
+        return refusal;
+    }
+    stream_.reset(fdopen(descriptor, "rb"));
     if (!stream_) {
         ::close(descriptor);
         return Notices::OpenFailed;
     }
-    // Unbuffered, the stream reads and writes the block and not a byte more.
+    // Unbuffered, the stream reads the block and not a byte more.
     std::setvbuf(stream(), nullptr, _IONBF, 0);
     return std::nullopt;
 }
 
-// pread and pwrite need no seek first and leave the stream's position alone;
-// the stream is unbuffered, so it holds no bytes of its own to get in the way.
+// pread needs no seek first and leaves the stream's position alone; the
+// stream is unbuffered, so it holds no bytes of its own to get in the way.
 std::optional<Notice> SaveFile::ReadBlock(SaveBlock& block) {
     const int descriptor = fileno(stream());
     for (std::size_t done = 0; done < SaveBlockSize;) {
@@ -80,17 +111,23 @@ std::optional<Notice> SaveFile::ReadBlock(SaveBlock& block) {
     return std::nullopt;
 }
 
+// Opened for writing only now, once nothing can refuse the request any more,
+// and through the open file, so that it is the same file.
 bool SaveFile::WriteBlock(const SaveBlock& block) {
-    const int descriptor = fileno(stream());
-    for (std::size_t done = 0; done < SaveBlockSize;) {
-        const ssize_t count =
-            ::pwrite(descriptor, block.data() + done, SaveBlockSize - done, off_t(done));
-        if (count <= 0) {
-            return false;
-        }
-        done += std::size_t(count);
+    const int writer =
+        ::open(ReopenName(fileno(stream())).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (writer < 0) {
+        return false;
     }
-    return ::fsync(descriptor) == 0;
+    bool written = true;
+    for (std::size_t done = 0; written && done < SaveBlockSize;) {
+        const ssize_t count =
+            ::pwrite(writer, block.data() + done, SaveBlockSize - done, off_t(done));
+        written = count > 0;
+        done += written ? std::size_t(count) : 0;
+    }
+    written = written && ::fsync(writer) == 0;
+    return ::close(writer) == 0 && written;
 }
 
 } // namespace zolt

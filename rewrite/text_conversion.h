@@ -15,6 +15,18 @@ std::filesystem::path PathFromUtf8(std::string_view text);
 // they are.
 std::string Utf8OfPath(const std::filesystem::path& path);
 
+// The text as valid UTF-8 (RFC 3629: no overlong forms, no surrogates,
+// nothing above U+10FFFF): each ill-formed sequence, taken as its longest
+// start that could still have become a character, is replaced with U+FFFD,
+// as Unicode recommends.
+std::string ValidUtf8(std::string_view text);
+
+// A name as one line of valid UTF-8 for a person to read: ValidUtf8, with
+// each line break (LF, CR, NEL, U+2028, U+2029) shown as ↵ and every other
+// control character in caret notation, as `cat -v` shows it: ^I for a tab,
+// ^[ for escape, ^? for delete, M-^[ for U+009B.
+std::string VisibleName(std::string_view text);
+
 #ifdef _WIN32
 // UTF-8 text as the UTF-16 that Windows takes, and back.
 std::wstring Utf16(std::string_view text);

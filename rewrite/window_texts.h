@@ -66,8 +66,17 @@ inline std::string HelpNotOpened(std::string_view file) {
 // Shown for an exception that carries no message of its own.
 inline constexpr std::string_view UnknownError = "原因不明のエラーが発生しました";
 
-// Said when a dropped file's name cannot be carried to the file system.
+// Said when a dropped file's name cannot be carried to the file system, or
+// names no file on this machine.
 inline const Notice UnusableName{"このファイル名は使えません", "ファイルオープンエラー",
                                  MessageBoxFlags::Ok | MessageBoxFlags::IconError};
+
+// Said when a drop carries several files, or a folder: it chooses nothing.
+inline const Notice DropOneFile{
+    "ファイルは一つだけドロップしてください（指定ファイルは変わっていません）",
+    "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
+inline const Notice DropNoFolder{
+    "フォルダではなくファイルをドロップしてください（指定ファイルは変わっていません）",
+    "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 
 } // namespace zolt::WindowTexts

@@ -6,19 +6,22 @@
 #include "notice.h"
 #include "open_dialog.h"
 #include "rewrite_asking.h"
+#include "rewrite_save_file.h"
+#include "text_conversion.h"
 #include "window_texts.h"
 
 #include "ui_main_form.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
+#include <variant>
 
 TForm1* Form1 = nullptr;
 
@@ -26,16 +29,6 @@ namespace {
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// The one local file that a drag carries, unless it is a folder; or nothing.
-std::optional<QUrl> DraggedFile(const QMimeData* data) {
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.constFirst().isLocalFile() ||
-        QFileInfo(urls.constFirst().toLocalFile()).isDir()) {
-        return std::nullopt;
-    }
-    return urls.constFirst();
 }
 
 // The file's name byte for byte as the URL carries it: a name that is not
@@ -51,14 +44,33 @@ std::optional<std::filesystem::path> FileSystemName(const QUrl& url) {
     return std::filesystem::path(name.toStdString());
 }
 
-// The name on one line: a line break shows as a visible mark; bytes that are
-// not UTF-8 show as replacement characters.
+// The one file that a drop carries, by its name here; or the notice that
+// refuses the drop: several files, a folder, or what is no file of this
+// machine (a file: URL of another host names a file elsewhere).
+std::variant<std::filesystem::path, zolt::Notice> DroppedFile(const QMimeData* data) {
+    namespace texts = zolt::WindowTexts;
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1) {
+        return texts::DropOneFile;
+    }
+    const QUrl& url = urls.constFirst();
+    const bool here =
+        url.host().isEmpty() || url.host().compare(u"localhost", Qt::CaseInsensitive) == 0;
+    const std::optional<std::filesystem::path> name =
+        url.isLocalFile() && here ? FileSystemName(url) : std::nullopt;
+    if (!name) {
+        return texts::UnusableName;
+    }
+    std::error_code ignored;
+    if (std::filesystem::is_directory(*name, ignored)) {
+        return texts::DropNoFolder;
+    }
+    return *name;
+}
+
+// The name on one line, as every front end shows names.
 QString ShownName(const std::filesystem::path& name) {
-    QString shown = QFileInfo(name).filePath();
-    shown.replace(QLatin1String("\r\n"), QStringLiteral("↵"));
-    shown.replace(QLatin1Char('\n'), QStringLiteral("↵"));
-    shown.replace(QLatin1Char('\r'), QStringLiteral("↵"));
-    return shown;
+    return FromUtf8(zolt::VisibleName(zolt::Utf8OfPath(name)));
 }
 
 } // namespace
@@ -167,23 +179,20 @@ void TForm1::KeepOnScreen() {
     }
 }
 
+// Every drop of files is taken, so that one that chooses nothing says why.
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (DraggedFile(event->mimeData())) {
+    if (event->mimeData()->hasUrls()) {
         event->acceptProposedAction();
     }
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    const std::optional<QUrl> url = DraggedFile(event->mimeData());
-    if (!url) {
-        return;
-    }
     event->acceptProposedAction();
-    const std::optional<std::filesystem::path> name = FileSystemName(*url);
-    if (!name) {
-        ShowNotice(zolt::WindowTexts::UnusableName);
+    const auto dropped = DroppedFile(event->mimeData());
+    if (const auto* refusal = std::get_if<zolt::Notice>(&dropped)) {
+        ShowNotice(*refusal);
         return;
     }
-    OpenDialog1->FileName = *name;
+    OpenDialog1->FileName = std::get<std::filesystem::path>(dropped);
     ShowChosenFile();
 }

@@ -35,7 +35,8 @@ public slots: // wired in main_form.ui
     void Button2Click();
 
 protected:
-    // A save file dropped on the window is chosen as through the open dialog.
+    // A save file dropped on the window is chosen as through the open dialog;
+    // any other drop is refused with a notice and chooses nothing.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

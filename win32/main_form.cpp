@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -70,15 +71,13 @@ SCROLLINFO ScrollInfo(UINT mask) {
     return info;
 }
 
-// The name on one line: a line break shows as a visible mark.
+// The name on one line, as every front end shows names.
 std::wstring ShownName(const std::filesystem::path& name) {
-    std::wstring shown = name.native();
-    for (wchar_t& character : shown) {
-        if (character == L'\r' || character == L'\n') {
-            character = L'↵';
-        }
-    }
-    return shown;
+    return zolt::Utf16(zolt::VisibleName(zolt::Utf8(name.native())));
+}
+
+void ShowNotice(const zolt::Notice& notice) {
+    TApplication::Instance().ShowMessageBox(notice.text, notice.caption, notice.flags);
 }
 
 } // namespace
@@ -324,18 +323,25 @@ void TForm1::Button2Click() {
     }
 }
 
-// One dropped file, not a folder, is chosen as through the dialog.
+// One dropped file, not a folder, is chosen as through the dialog; any other
+// drop is refused with a notice and chooses nothing.
 void TForm1::DropFiles(HDROP drop) {
-    if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
-        std::wstring name(DragQueryFileW(drop, 0, nullptr, 0) + 1, L'\0');
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    std::wstring name;
+    if (count == 1) {
+        name.resize(DragQueryFileW(drop, 0, nullptr, 0) + 1);
         name.resize(DragQueryFileW(drop, 0, name.data(), UINT(name.size())));
-        std::error_code ignored;
-        if (!std::filesystem::is_directory(name, ignored)) {
-            OpenDialog1.FileName = name;
-            ShowChosenFile();
-        }
     }
     DragFinish(drop);
+    std::error_code ignored;
+    if (count != 1) {
+        ShowNotice(texts::DropOneFile);
+    } else if (std::filesystem::is_directory(name, ignored)) {
+        ShowNotice(texts::DropNoFolder);
+    } else {
+        OpenDialog1.FileName = name;
+        ShowChosenFile();
+    }
 }
 
 bool TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

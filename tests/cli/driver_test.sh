@@ -76,6 +76,32 @@ run "${driver[@]}" -b -a "$save"
 check "the backup keeps the save's modification time" \
     [ "$(stat -c %y "$save.bak")" = "$(stat -c %y "$work/stamp")" ]
 
+# A name shows on one line, in every line the driver prints, so that no name
+# can make a line that seems to be another file's. Windows takes no control
+# characters in names, nor bytes that are not UTF-16.
+# what | name (printf) | as shown
+while IFS='|' read -r what name shown; do
+    file="$work/$(printf "$name")"
+    make_save "$file" 3014
+    run "${driver[@]}" -n -o 16 "$file"
+    check "a name with $what, dry run: a line for each of 5 bytes" [ "$(wc -l <"$work/out")" -eq 5 ]
+    check "a name with $what, dry run: each names the file" \
+        [ "$(grep -cvF "$work/$shown: " "$work/out")" -eq 0 ]
+    run "${driver[@]}" -o 16 "$file"
+    check "a name with $what, rewritten: one line" out_is "$work/$shown: $done_text"
+    make_save "$file" 3000
+    run "${driver[@]}" -o 16 "$file"
+    check "a name with $what, refused: one line" err_is "$work/$shown: ファイルが小さすぎます（3014バイト未満）"
+    rm -f "$file"
+done < <($windows || cat <<'TABLE'
+a line break|x.USG: 書き換えが終了しました\ny.USG|x.USG: 書き換えが終了しました↵y.USG
+a carriage return|A\rB.USG|A↵B.USG
+a tab|A\tB.USG|A^IB.USG
+an escape sequence|\033[31mRED.USG|^[[31mRED.USG
+bytes that are not UTF-8|A\377\355\240\200.USG|A����.USG
+TABLE
+)
+
 if $windows; then
     # cmd passes * and ? on as typed; the driver expands them, as Windows'
     # own tools do. Each case: its description, its arguments after -o 16,

@@ -103,6 +103,32 @@ assert len(objects) == 2 and [o["digits"] for o in objects] == [True, False], ob
 assert lines == open(sys.argv[2], encoding="utf-8").read().splitlines(), lines
 PY
 
+# Names that are not strictly UTF-8 (RFC 3629: overlong forms, surrogates,
+# code points above U+10FFFF, cut short): the JSON is valid, and it and the
+# text name the file as Python's decoder does, each ill-formed sequence
+# replaced with U+FFFD.
+if ! $windows; then
+    names=()
+    for bytes in '\340\200\200' '\355\240\200' '\364\220\200\200' '\300\257' \
+        '\360\200\200\200' '\377' '\343\201' '\343\201\202'; do
+        names+=("$work/N$(printf "$bytes").USG")
+        cp "$save" "${names[-1]}"
+    done
+    run "${driver[@]}" --show --json "${names[@]}"
+    check "names not UTF-8: --json succeeds" status_is 0
+    cp "$work/out" "$work/json"
+    run "${driver[@]}" --show "${names[@]}"
+    check "names not UTF-8: the JSON parses and names each file as decoded" \
+        python3 - "$work/json" "$work/out" "${names[@]}" <<'PY'
+import json, os, sys
+names = [os.fsencode(name).decode("utf-8", "replace") for name in sys.argv[3:]]
+objects = [json.loads(line) for line in open(sys.argv[1], "rb").read().decode("utf-8").splitlines()]
+assert [o["file"] for o in objects] == names, objects
+text = open(sys.argv[2], "rb").read().decode("utf-8").splitlines()
+assert [line.split(": ")[0] for line in text[::16]] == names, text
+PY
+fi
+
 # --show refuses what a rewrite refuses, with the same notice.
 make_save "$work/SHORT.USG" 3000
 mkdir "$work/FOLDER.USG"

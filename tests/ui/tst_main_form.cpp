@@ -148,9 +148,12 @@ private slots:
     void startAsksBeforeItWritesIntoAForeignSave();
     void finishClosesOnlyOnYes();
     void droppedFileIsChosenAsThroughTheDialog();
+    void dropThatChoosesNoFileHereIsRefused_data();
+    void dropThatChoosesNoFileHereIsRefused();
     void droppedNameIsKeptByteForByte();
     void droppedNameThatNoFileCanHaveIsRefused();
-    void statusPanelShowsANameWithALineBreakOnOneLine();
+    void statusPanelShowsANameOnOneLine_data();
+    void statusPanelShowsANameOnOneLine();
 };
 
 // Each component as laid out. Where code of the other window reads a text
@@ -620,15 +623,62 @@ void MainFormTest::droppedFileIsChosenAsThroughTheDialog() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QLabel* panel = Find<QLabel>(form, "StatusPanel1");
 
-    QVERIFY(!Drop(form, {QUrl::fromLocalFile(save), QUrl::fromLocalFile(dir.path())}));
-    QVERIFY(!Drop(form, {QUrl::fromLocalFile(dir.path())}));
-    QVERIFY(!Drop(form, {QUrl(QStringLiteral("https://example.org/SAVE.USG"))}));
-    QCOMPARE(Chosen(form), QString());
+    QVERIFY(Drop(form, {QUrl(QStringLiteral("file://localhost") +
+                             QUrl::fromLocalFile(save).path(QUrl::FullyEncoded))}));
+    QCOMPARE(Chosen(form), save);
+    form.OpenDialog1->FileName.clear();
 
     QVERIFY(Drop(form, {QUrl::fromLocalFile(save)}));
     QCOMPARE(Chosen(form), save);
     QCOMPARE(panel->text(), save); // in full, cut off by the bar
     QCOMPARE(form.width(), 353);
+}
+
+// A drop of anything but one file of this machine says so and leaves the
+// file chosen before as it was. /FOLDER is a folder that holds SAVE.USG and
+// B.USG, as a URL's path.
+void MainFormTest::dropThatChoosesNoFileHereIsRefused_data() {
+    QTest::addColumn<QByteArray>("uriList");
+    QTest::addColumn<QString>("notice");
+    const QString unusable = QStringLiteral("このファイル名は使えません");
+    const QString oneFile =
+        QStringLiteral("ファイルは一つだけドロップしてください（指定ファイルは変わっていません）");
+    const QString noFolder = QStringLiteral(
+        "フォルダではなくファイルをドロップしてください（指定ファイルは変わっていません）");
+    QTest::newRow("a file of another host")
+        << QByteArray("file://otherhost/FOLDER/SAVE.USG") << unusable;
+    QTest::newRow("a web page") << QByteArray("https://example.org/SAVE.USG") << unusable;
+    QTest::newRow("two files") << QByteArray("file:///FOLDER/SAVE.USG\r\nfile:///FOLDER/B.USG")
+                               << oneFile;
+    QTest::newRow("a file and a folder")
+        << QByteArray("file:///FOLDER/SAVE.USG\r\nfile:///FOLDER") << oneFile;
+    QTest::newRow("a folder") << QByteArray("file:///FOLDER") << noFolder;
+    QTest::newRow("a folder on localhost") << QByteArray("file://localhost/FOLDER") << noFolder;
+}
+
+void MainFormTest::dropThatChoosesNoFileHereIsRefused() {
+    QFETCH(QByteArray, uriList);
+    QFETCH(QString, notice);
+    QTemporaryDir dir;
+    for (const char* name : {"SAVE.USG", "B.USG"}) {
+        WriteAll(dir.filePath(QString::fromLatin1(name)), QByteArray(3014, 'A'));
+    }
+    TForm1 form;
+    form.OpenDialog1->FileName = "/saves/KEPT.USG";
+    QMimeData data;
+    const QByteArray folder = QUrl::fromLocalFile(dir.path()).path(QUrl::FullyEncoded).toLatin1();
+    data.setData("text/uri-list", uriList.replace("/FOLDER", folder) + "\r\n");
+    QList<Notice> shown;
+    AnswerBoxes([&] { QVERIFY(Drop(form, data.urls())); },
+                [&](QMessageBox& box) {
+                    shown << Notice{box.text(), box.windowTitle(), box.icon()};
+                    box.button(QMessageBox::Ok)->click();
+                });
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, notice);
+    QCOMPARE(shown[0].caption, QStringLiteral("ファイルオープンエラー"));
+    QCOMPARE(shown[0].icon, QMessageBox::Critical);
+    QCOMPARE(Chosen(form), QStringLiteral("/saves/KEPT.USG"));
 }
 
 // A name that is not UTF-8 reaches the rewrite as the bytes that the file
@@ -682,16 +732,37 @@ void MainFormTest::droppedNameThatNoFileCanHaveIsRefused() {
     QCOMPARE(Chosen(form), QStringLiteral("/saves/KEPT.USG"));
 }
 
-void MainFormTest::statusPanelShowsANameWithALineBreakOnOneLine() {
-    QTemporaryDir dir;
-    const QString save = dir.filePath(QStringLiteral("<b>ONE\nTWO.USG"));
-    WriteAll(save, QByteArray(3014, 'A'));
+// Every control character of a name shows, and the name stays on one line;
+// what is not UTF-8 shows as U+FFFD. The name as a URL's path | as shown.
+void MainFormTest::statusPanelShowsANameOnOneLine_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a line break") << QByteArray("<b>ONE%0ATWO.USG")
+                                  << QStringLiteral("<b>ONE↵TWO.USG");
+    QTest::newRow("a carriage return") << QByteArray("A%0D%0AB.USG") << QStringLiteral("A↵↵B.USG");
+    QTest::newRow("a line separator") << QByteArray("A%E2%80%A8B.USG") << QStringLiteral("A↵B.USG");
+    QTest::newRow("a tab") << QByteArray("A%09B.USG") << QStringLiteral("A^IB.USG");
+    QTest::newRow("an escape") << QByteArray("%1B[31mRED.USG") << QStringLiteral("^[[31mRED.USG");
+    QTest::newRow("a C1 control") << QByteArray("A%C2%9BB.USG") << QStringLiteral("AM-^[B.USG");
+    QTest::newRow("an overlong form")
+        << QByteArray("A%E0%80%80.USG") << QStringLiteral("A\uFFFD\uFFFD\uFFFD.USG");
+    QTest::newRow("a surrogate") << QByteArray("A%ED%A0%80.USG")
+                                 << QStringLiteral("A\uFFFD\uFFFD\uFFFD.USG");
+}
+
+void MainFormTest::statusPanelShowsANameOnOneLine() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
     TForm1 form;
-    QVERIFY(Drop(form, {QUrl::fromLocalFile(save)}));
+    QMimeData data;
+    data.setData("text/uri-list", "file:///saves/" + name + "\r\n");
+    QVERIFY(Drop(form, data.urls()));
     const QLabel* panel = Find<QLabel>(form, "StatusPanel1");
-    QCOMPARE(panel->text(), dir.filePath(QStringLiteral("<b>ONE↵TWO.USG")));
+    QCOMPARE(panel->text(), QStringLiteral("/saves/") + shown);
     QCOMPARE(panel->textFormat(), Qt::PlainText);
-    QCOMPARE(Chosen(form), save);
+    QCOMPARE(
+        form.OpenDialog1->FileName,
+        std::filesystem::path(("/saves/" + QByteArray::fromPercentEncoding(name)).toStdString()));
 }
 
 QObject* CreateTestObject() {

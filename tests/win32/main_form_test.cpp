@@ -517,26 +517,104 @@ TEST_F(Win32FormTest, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
     EXPECT_TRUE(IsWindow(form->Handle()));
 }
 
-TEST_F(Win32FormTest, DroppedFileIsChosenAndShownInFull) {
-    TempDir dir;
-    const auto save = dir.path() / std::filesystem::path(u8"セーブ 01.USG");
-    WriteBytes(save, zolt::testing::PatternBytes(3014));
-    const std::wstring name = save.native();
-    // DROPFILES, then the names, each ended by a zero, and one more zero.
-    const std::size_t bytes = sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t);
+// Drops the names on the window as Explorer does: DROPFILES, then the names,
+// each ended by a zero, and one more zero.
+void DropOn(HWND window, const std::vector<std::wstring>& names) {
+    std::wstring list;
+    for (const std::wstring& name : names) {
+        list += name + L'\0';
+    }
+    const std::size_t bytes = sizeof(DROPFILES) + (list.size() + 1) * sizeof(wchar_t);
     const HGLOBAL memory = GlobalAlloc(GHND, bytes);
     auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
     drop->pFiles = sizeof(DROPFILES);
     drop->fWide = TRUE;
-    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), name.c_str(),
-                name.size() * sizeof(wchar_t));
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.c_str(),
+                list.size() * sizeof(wchar_t));
     GlobalUnlock(memory);
-    SendMessageW(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+std::wstring PanelText(HWND statusBar) {
+    wchar_t panel[512];
+    SendMessageW(statusBar, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(panel));
+    return panel;
+}
+
+TEST_F(Win32FormTest, DroppedFileIsChosenAndShownInFull) {
+    TempDir dir;
+    const auto save = dir.path() / std::filesystem::path(u8"セーブ 01.USG");
+    WriteBytes(save, zolt::testing::PatternBytes(3014));
+    DropOn(form->Handle(), {save.native()});
 
     EXPECT_EQ(form->OpenDialog1.FileName, save);
-    wchar_t panel[512];
-    SendMessageW(form->StatusBar1(), SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(panel));
-    EXPECT_EQ(std::wstring(panel), name);
+    EXPECT_EQ(PanelText(form->StatusBar1()), save.native());
+    EXPECT_TRUE(shown.empty());
+}
+
+// A drop of several files, or of a folder, says so and leaves the file chosen
+// before as it was: names in the test's folder ("" is the folder itself).
+struct RefusedDrop {
+    const char* name;
+    std::vector<std::wstring> names;
+    const wchar_t* notice;
+};
+
+void PrintTo(const RefusedDrop& drop, std::ostream* out) {
+    *out << drop.name;
+}
+
+class EachRefusedDrop : public Win32FormTest, public ::testing::WithParamInterface<RefusedDrop> {};
+
+TEST_P(EachRefusedDrop, SaysSoAndChoosesNothing) {
+    TempDir dir;
+    std::vector<std::wstring> names;
+    for (const wchar_t* name : {L"SAVE.USG", L"B.USG"}) {
+        WriteBytes(dir.path() / name, zolt::testing::PatternBytes(3014));
+    }
+    for (const std::wstring& name : GetParam().names) {
+        names.push_back(name.empty() ? dir.path().native() : (dir.path() / name).native());
+    }
+    const std::filesystem::path kept = dir.path() / L"KEPT.USG";
+    form->OpenDialog1.FileName = kept;
+    DropOn(form->Handle(), names);
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, GetParam().notice);
+    EXPECT_EQ(shown[0].caption, L"ファイルオープンエラー");
+    EXPECT_EQ(shown[0].flags, 0x10u);
+    EXPECT_EQ(form->OpenDialog1.FileName, kept);
+    EXPECT_EQ(PanelText(form->StatusBar1()), L"");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Drops, EachRefusedDrop, ::testing::Values(
+    RefusedDrop{"TwoFiles", {L"SAVE.USG", L"B.USG"}, L"ファイルは一つだけドロップしてください（指定ファイルは変わっていません）"},
+    RefusedDrop{"AFileAndAFolder", {L"SAVE.USG", L""}, L"ファイルは一つだけドロップしてください（指定ファイルは変わっていません）"},
+    RefusedDrop{"AFolder", {L""}, L"フォルダではなくファイルをドロップしてください（指定ファイルは変わっていません）"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Every control character of a name shows, so that the status bar keeps it
+// in one piece (a tab would split its text); what is not UTF-16 shows as
+// U+FFFD. Such names come only from a drop.
+TEST_F(Win32FormTest, StatusPanelShowsANameOnOneLine) {
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"C:\\saves\\A\tB.USG", L"C:\\saves\\A^IB.USG"},
+        {L"C:\\saves\\ONE\nTWO.USG", L"C:\\saves\\ONE↵TWO.USG"},
+        {L"C:\\saves\\\x1b[31mRED.USG", L"C:\\saves\\^[[31mRED.USG"},
+        {L"C:\\saves\\A\x009b"
+         L"\x2028"
+         L"B.USG",
+         L"C:\\saves\\AM-^[↵B.USG"},
+        {L"C:\\saves\\A\xd800.USG", L"C:\\saves\\A\xfffd.USG"}, // a lone surrogate
+    };
+    for (const auto& [name, panel] : cases) {
+        DropOn(form->Handle(), {name});
+        EXPECT_EQ(form->OpenDialog1.FileName.native(), name);
+        EXPECT_EQ(PanelText(form->StatusBar1()), panel);
+    }
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(Win32FormTest, MissingHelpDocumentIsNamedWhereItWasLookedFor) {

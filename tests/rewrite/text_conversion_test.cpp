@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zolt {
+namespace {
+
+constexpr char Fffd[] = "\xef\xbf\xbd";
+
+std::string Replacements(int count) {
+    std::string text;
+    for (int index = 0; index < count; ++index) {
+        text += Fffd;
+    }
+    return text;
+}
+
+// The cases of RFC 3629 and of Unicode's advice on replacement (each longest
+// start of a sequence that could have become a character is one U+FFFD),
+// which Python's and browsers' decoders follow too.
+TEST(ValidUtf8, KeepsWhatIsValidAndReplacesEachIllFormedSequence) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"SAVE01.USG", "SAVE01.USG"},
+        {"セーブ 01.USG", "セーブ 01.USG"},
+        {"\xc2\x80 \xdf\xbf", "\xc2\x80 \xdf\xbf"},                 // U+0080, U+07FF
+        {"\xe0\xa0\x80 \xed\x9f\xbf", "\xe0\xa0\x80 \xed\x9f\xbf"}, // U+0800, U+D7FF
+        {"\xee\x80\x80 \xef\xbf\xbf", "\xee\x80\x80 \xef\xbf\xbf"}, // U+E000, U+FFFF
+        {"\xf0\x90\x80\x80 \xf4\x8f\xbf\xbf",
+         "\xf0\x90\x80\x80 \xf4\x8f\xbf\xbf"}, // U+10000, U+10FFFF
+        {"a\xff"
+         "b",
+         "a" + Replacements(1) + "b"},
+        {"\xc0\xaf", Replacements(2)},         // overlong '/'
+        {"\xc1\xbf", Replacements(2)},         // overlong U+007F
+        {"\xe0\x80\x80", Replacements(3)},     // overlong U+0000
+        {"\xe0\x9f\xbf", Replacements(3)},     // overlong U+07FF
+        {"\xf0\x80\x80\x80", Replacements(4)}, // overlong U+0000
+        {"\xf0\x8f\xbf\xbf", Replacements(4)}, // overlong U+FFFF
+        {"\xed\xa0\x80", Replacements(3)},     // surrogate U+D800
+        {"\xed\xbf\xbf", Replacements(3)},     // surrogate U+DFFF
+        {"\xf4\x90\x80\x80", Replacements(4)}, // U+110000
+        {"\xf5\x80\x80\x80", Replacements(4)}, // no such lead byte
+        {"\x80", Replacements(1)},             // a continuation alone
+        {"\xe3\x81", Replacements(1)},         // cut short at the end
+        {"\xe3\x81"
+         "a",
+         Replacements(1) + "a"}, // cut short before ASCII
+        {"\xf0\x9f\x98"
+         "\xe3\x81\x82",
+         Replacements(1) + "\xe3\x81\x82"},
+        {"\xe3\x81\xe3\x81\x82", Replacements(1) + "\xe3\x81\x82"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(ValidUtf8(text), expected) << text;
+    }
+}
+
+TEST(VisibleName, ShowsEveryControlCharacterOnOneLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/saves/セーブ 01.USG", "/saves/セーブ 01.USG"},
+        {"x.USG: 書き換えが終了しました\ny.USG", "x.USG: 書き換えが終了しました↵y.USG"},
+        {"A\r\nB\rC", "A↵↵B↵C"},
+        {"A\xc2\x85"
+         "B\xe2\x80\xa8"
+         "C\xe2\x80\xa9"
+         "D",
+         "A↵B↵C↵D"}, // NEL, U+2028, U+2029
+        {"TAB\tTAB", "TAB^ITAB"},
+        {std::string("NUL\0.USG", 8), "NUL^@.USG"},
+        {"\x1b[31mRED", "^[[31mRED"},
+        {"\x1f\x7f", "^_^?"},
+        {"\xc2\x80\xc2\x9b\xc2\x9f", "M-^@M-^[M-^_"}, // the C1 controls
+        {"\xc2\xa0", "\xc2\xa0"},                     // no control: a no-break space
+        {"BAD\xff\xed\xa0\x80.USG", "BAD" + Replacements(4) + ".USG"},
+        {"C:\\Saves\\new.USG", "C:\\Saves\\new.USG"},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(VisibleName(name), expected) << name;
+    }
+}
+
+} // namespace
+} // namespace zolt
