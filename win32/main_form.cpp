@@ -86,6 +86,7 @@ TForm1::TForm1(HINSTANCE instance) {
 }
 
 TForm1::~TForm1() {
+    TApplication::Instance().Tooltips = nullptr;
     if (IsWindow(window_)) {
         DestroyWindow(window_);
     }
@@ -103,11 +104,12 @@ void TForm1::CreateComponents(HINSTANCE instance) {
                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
     SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, 600); // the whole hint on one line
+    TApplication::Instance().Tooltips = tooltips_;
     const auto addTooltip = [this](HWND parent, HWND tool, std::string_view hint) {
         std::wstring text = zolt::Utf16(hint);
         TOOLINFOW info{};
         info.cbSize = sizeof info;
-        info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        info.uFlags = TTF_IDISHWND; // fed by the message loop, see TApplication::Tooltips
         info.hwnd = parent;
         info.uId = reinterpret_cast<UINT_PTR>(tool);
         info.lpszText = text.data();
