@@ -330,14 +330,15 @@ TEST_F(Win32FormTest, EachHintShowsWhileThePointerRestsOnItsComponent) {
         HoverOver(tool);
         ShownHint shown;
         EXPECT_TRUE(DispatchUntil([&] {
-            shown = HintShownBy(form->Tooltips());
+            // Those that the loop feeds, made by the pointer's coming.
+            shown = HintShownBy(TApplication::Instance().Tooltips);
             return shown.tool == tool;
         })) << "no hint for "
             << NameOf(tool);
         EXPECT_EQ(shown.text, hint) << NameOf(tool);
     }
     HoverOver(Named("Label2")); // no hint: the shown one goes
-    EXPECT_TRUE(DispatchUntil([&] { return !IsWindowVisible(form->Tooltips()); }));
+    EXPECT_TRUE(DispatchUntil([&] { return !IsWindowVisible(TApplication::Instance().Tooltips); }));
 }
 
 // The bytes that option n alone writes, worked out from the save layout:
