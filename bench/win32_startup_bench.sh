@@ -13,9 +13,9 @@ runs=${2:-31}
 export WINEDEBUG=-all
 # The server and Wine's own helpers stay up between the runs, so that each
 # run starts as a program does on a running system.
-wineserver -p </dev/null >/dev/null 2>&1
-trap 'wineserver -k; rm -rf "$figures"' EXIT
 figures=$(mktemp -d)
+trap 'wineserver -k; rm -rf "$figures"' EXIT
+wineserver -p </dev/null >/dev/null 2>&1
 wine "$probe" floor </dev/null >/dev/null 2>&1
 
 # run_once WINDOW: appends the microseconds from start to end, and the peak
