@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows installer as a player runs it, silently under Wine: the files
-# and the Start-menu entry land in the user's own folders, the installed
-# zolt.exe starts and ends with code 0, neither the installer nor the
-# uninstaller touches anything while it runs, installing again replaces the
-# files where they are, and the uninstaller leaves nothing.
+# The Windows installer as a player runs it under Wine, silently and once
+# through its pages: the files and the Start-menu entry land in the user's
+# own folders, the installed zolt.exe starts and ends with code 0, neither
+# the installer nor the uninstaller touches anything while it runs,
+# installing again replaces the files where they are, its last page starts
+# zolt, and the uninstaller leaves nothing.
 #
 #   tests/package/windows_installer_test.sh SETUP_EXE   (in a Wine prefix)
 set -u
@@ -125,5 +126,28 @@ check "the uninstall key gives the new version" [ "$(registered DisplayVersion)"
 check "the uninstall key still names that folder" [ "$(registered InstallLocation)" = 'C:\Games\zolt' ]
 uninstall_from "$other"
 check_nothing_left_in "$other"
+
+# A player takes every default, Enter on each page: the last page starts
+# zolt. The pages show one after another in the same window, with Enter
+# doing nothing while the files are copied, so Enter goes on being pressed
+# until zolt's window is there.
+wine "$setup" &
+installer=$!
+setup_window=$(wait_for_window "^zolt $version セットアップ *\$")
+check "the installer shows its window" [ -n "$setup_window" ]
+main=
+for _ in $(seq 40); do
+    main=$(xdotool search --onlyvisible --name '^KORVENHAL-三つの指輪-$' | head -n 1)
+    [ -n "$main" ] && break
+    keys_to "$setup_window" Return || break
+    sleep 0.5
+done
+[ -n "$main" ] || main=$(wait_for_window '^KORVENHAL-三つの指輪-$')
+check "its last page starts zolt unless told not to" [ -n "$main" ]
+check "the installer ends" wait_for_exit "$installer"
+keys_to "$main" alt+F4
+check "zolt.exe ends" wait_until_gone '^KORVENHAL-三つの指輪-$'
+uninstall_from "$folder"
+check_nothing_left_in "$folder"
 
 finish
