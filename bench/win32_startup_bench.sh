@@ -1,38 +1,43 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Prints the time from start to the first full paint of zolt's Win32 window
-# and of the least Win32 window, under Wine, started in turn, and their ratio.
+# Prints the time from start until the first paints are done, and the peak
+# memory, of zolt's Win32 window and of the least window that is fair to
+# compare with it (see win32_startup_probe.cpp), under Wine, started in turn,
+# and their ratios. It needs an X display with a window manager, and the
+# Wine prefix to use in WINEPREFIX (the default one otherwise).
 #
-#   xvfb-run -a bash bench/win32_startup_bench.sh build-windows [RUNS]
+#   bash bench/win32_startup_bench.sh build-windows [RUNS]
 set -eu
 probe="$1/bench/win32_startup_probe.exe"
 runs=${2:-31}
 export WINEDEBUG=-all
 # The server and Wine's own helpers stay up between the runs, so that each
 # run starts as a program does on a running system.
+figures=$(mktemp -d)
+trap 'wineserver -k; rm -rf "$figures"' EXIT
 wineserver -p </dev/null >/dev/null 2>&1
-trap 'wineserver -k' EXIT
 wine "$probe" floor </dev/null >/dev/null 2>&1
 
-time_of() {
+# run_once WINDOW: appends the microseconds from start to end, and the peak
+# resident size in KiB, to the figures of WINDOW.
+run_once() {
     local start end
     start=$(date +%s%N)
-    wine "$probe" "$1" </dev/null >/dev/null 2>&1
+    /usr/bin/time -f %M -o "$figures/peak" wine "$probe" "$1" </dev/null >/dev/null 2>&1
     end=$(date +%s%N)
-    echo $(((end - start) / 1000))
+    echo $(((end - start) / 1000)) >>"$figures/$1.time"
+    cat "$figures/peak" >>"$figures/$1.peak"
 }
-median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-: >/tmp/zolt-bench-zolt
-: >/tmp/zolt-bench-floor
 for _ in $(seq "$runs"); do
-    time_of zolt >>/tmp/zolt-bench-zolt
-    time_of floor >>/tmp/zolt-bench-floor
+    run_once zolt
+    run_once floor
 done
-zolt=$(median </tmp/zolt-bench-zolt)
-floor=$(median </tmp/zolt-bench-floor)
-rm -f /tmp/zolt-bench-zolt /tmp/zolt-bench-floor
-echo "start to first full paint under Wine, median of $runs runs each:"
-printf '  zolt.exe             %8s ms\n' "$zolt"
-printf '  least Win32 window   %8s ms\n' "$floor"
-awk -v z="$zolt" -v f="$floor" 'BEGIN { printf "  ratio                %8.3f\n", z / f }'
+awk -v runs="$runs" -v zt="$(median "$figures/zolt.time")" -v ft="$(median "$figures/floor.time")" \
+    -v zp="$(median "$figures/zolt.peak")" -v fp="$(median "$figures/floor.peak")" 'BEGIN {
+    printf "start until the first paints are done under Wine, median of %d runs each:\n", runs
+    printf "  zolt.exe             %8.1f ms   peak %7d KiB\n", zt / 1000, zp
+    printf "  least fair window    %8.1f ms   peak %7d KiB\n", ft / 1000, fp
+    printf "  ratio                %8.3f      peak %7.3f\n", zt / ft, zp / fp
+}'

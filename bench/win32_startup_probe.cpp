@@ -1,26 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts one window and ends once it is shown and every first paint is done
-// (the message queue is empty for the first time), for timing from outside:
+// Starts one window and ends the process as soon as the window is shown and
+// every first paint is done (the message queue is empty for the first time),
+// for timing from outside:
 //
-//   win32_startup_probe zolt    zolt's main window, as zolt.exe builds it
-//   win32_startup_probe floor   the least Win32 window: one Japanese label in
-//                               the same face
+//   win32_startup_probe zolt    zolt's main window, as zolt.exe builds and
+//                               runs it
+//   win32_startup_probe floor   the least window that is fair to compare:
+//                               the same program resources (manifest, so
+//                               common controls 6), the same common controls
+//                               set up, and one label in each of zolt's two
+//                               faces
+//
+// Neither window is destroyed: the process ends at once, so that the time
+// is that of starting alone.
 
+#include "application.h"
 #include "main_form.h"
 
 #include <commctrl.h>
 
 #include <cwchar>
-#include <memory>
 
 namespace {
 
-void RunUntilIdle() {
+void DispatchUntilIdle(HACCEL accelerators) {
     MSG message;
     for (;;) {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
+            TApplication::Instance().Dispatch(message, accelerators);
         }
         if (!GetQueueStatus(QS_ALLINPUT)) {
             return;
@@ -28,38 +35,52 @@ void RunUntilIdle() {
     }
 }
 
-void ShowFloorWindow(HINSTANCE instance) {
+HWND CreateLabel(HWND window, const wchar_t* text, int y, int height, const wchar_t* face) {
+    const HWND label = CreateWindowExW(0, WC_STATICW, text, WS_CHILD | WS_VISIBLE, 16, y, 330,
+                                       height, window, nullptr, nullptr, nullptr);
+    const HFONT font = CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                   SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                   DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return label;
+}
+
+HWND ShowFloorWindow(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.hInstance = instance;
     windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = L"Floor";
     RegisterClassExW(&windowClass);
     const HWND window = CreateWindowExW(0, L"Floor", L"floor", WS_OVERLAPPEDWINDOW, 207, 235, 361,
                                         608, nullptr, nullptr, instance, nullptr);
-    const HWND label = CreateWindowExW(0, WC_STATICW, L"改造プログラム", WS_CHILD | WS_VISIBLE, 16,
-                                       16, 200, 16, window, nullptr, instance, nullptr);
-    const HFONT font = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ ゴシック");
-    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    CreateLabel(window, L"改造プログラム", 48, 27, L"ＭＳ Ｐゴシック");
+    CreateLabel(window, L"書き換える前にセーブデータをコピーしておいてください", 520, 12,
+                L"ＭＳ ゴシック");
     ShowWindow(window, SW_SHOWNORMAL);
-    RunUntilIdle();
+    return window;
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (argc == 2 && std::wcscmp(argv[1], L"floor") == 0) {
-        ShowFloorWindow(instance);
-        return 0;
-    }
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
-    const auto form = std::make_unique<TForm1>(instance);
-    ShowWindow(form->Handle(), SW_SHOWNORMAL);
-    RunUntilIdle();
+    TApplication& application = TApplication::Instance();
+    HACCEL accelerators = nullptr;
+    if (argc == 2 && std::wcscmp(argv[1], L"floor") == 0) {
+        application.MainForm = ShowFloorWindow(instance);
+    } else {
+        // Left to the end of the process, as the floor window is.
+        const auto* form = new TForm1(instance);
+        application.MainForm = form->Handle();
+        ShowWindow(form->Handle(), SW_SHOWNORMAL);
+        accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
+    }
+    DispatchUntilIdle(accelerators);
+    TerminateProcess(GetCurrentProcess(), 0);
     return 0;
 }

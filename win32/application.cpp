@@ -5,6 +5,7 @@
 #include "text_conversion.h"
 #include "window_texts.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 // The notices' flags go to MessageBoxW as they are.
@@ -69,14 +70,21 @@ bool TApplication::ShowHelp(std::string_view helpFile) {
     return true;
 }
 
+void TApplication::Dispatch(MSG& message, HACCEL accelerators) {
+    if (Tooltips && message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) {
+        SendMessageW(Tooltips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
+    }
+    if ((accelerators && TranslateAcceleratorW(MainForm, accelerators, &message)) ||
+        IsDialogMessageW(MainForm, &message)) {
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
 void TApplication::Run(HACCEL accelerators) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (TranslateAcceleratorW(MainForm, accelerators, &message) ||
-            IsDialogMessageW(MainForm, &message)) {
-            continue;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        Dispatch(message, accelerators);
     }
 }

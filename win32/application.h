@@ -50,8 +50,17 @@ public:
     // opened it; true when it was opened.
     bool ShowHelp(std::string_view helpFile);
 
-    // Handles messages until the main window is closed: accelerators first,
-    // then the dialog keys (Tab, Shift+Tab, Space), then the window itself.
+    // The main window's tooltips, once they exist. They do not subclass the
+    // controls they describe (that would put every message of every control
+    // through them), so the loop hands them the mouse messages instead.
+    HWND Tooltips = nullptr;
+
+    // Handles one message of the loop: the tooltips see it if it is a mouse
+    // message, then come the accelerators, the dialog keys (Tab, Shift+Tab,
+    // Space), and the window itself.
+    void Dispatch(MSG& message, HACCEL accelerators);
+
+    // Dispatches messages until the main window is closed.
     void Run(HACCEL accelerators);
 
 private:

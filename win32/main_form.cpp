@@ -104,6 +104,7 @@ TForm1::TForm1(HINSTANCE instance) {
 }
 
 TForm1::~TForm1() {
+    TApplication::Instance().Tooltips = nullptr;
     if (IsWindow(window_)) {
         DestroyWindow(window_);
     }
@@ -116,22 +117,6 @@ void TForm1::CreateComponents(HINSTANCE instance) {
     clientArea_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientAreaClass, nullptr,
                                   WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 0, 0,
                                   window_, reinterpret_cast<HMENU>(IDC_CLIENTAREA), instance, this);
-    tooltips_ =
-        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
-    SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, 600); // the whole hint on one line
-    const auto addTooltip = [this](HWND parent, HWND tool, std::string_view hint) {
-        std::wstring text = zolt::Utf16(hint);
-        TOOLINFOW info{};
-        info.cbSize = sizeof info;
-        info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        info.hwnd = parent;
-        info.uId = reinterpret_cast<UINT_PTR>(tool);
-        info.lpszText = text.data();
-        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-    };
-
     for (const ControlSpec& entry : ClientControls) {
         if (!entry.className) {
             continue; // a bevel: drawn by the client area
@@ -140,9 +125,6 @@ void TForm1::CreateComponents(HINSTANCE instance) {
             CreateWindowExW(0, entry.className, zolt::Utf16(entry.text).c_str(),
                             WS_CHILD | WS_VISIBLE | entry.style, 0, 0, 0, 0, clientArea_,
                             reinterpret_cast<HMENU>(INT_PTR(entry.id)), instance, nullptr);
-        if (!entry.hint.empty()) {
-            addTooltip(clientArea_, control, entry.hint);
-        }
     }
 
     statusBar_ =
@@ -152,7 +134,6 @@ void TForm1::CreateComponents(HINSTANCE instance) {
     SendMessageW(statusBar_, SB_SETTEXTW, 0 | SBT_POPOUT,
                  reinterpret_cast<LPARAM>(zolt::Utf16(texts::ChosenFileLabel).c_str()));
     SendMessageW(statusBar_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(L""));
-    addTooltip(window_, statusBar_, texts::StatusHint);
 }
 
 // The outer frame whose client area below the menu bar is the stored size at
@@ -197,6 +178,35 @@ void TForm1::PlaceComponents() {
         DeleteObject(font); // none the first time
     }
     Layout();
+}
+
+HWND TForm1::Tooltips() {
+    if (tooltips_) {
+        return tooltips_;
+    }
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, 600); // the whole hint on one line
+    TApplication::Instance().Tooltips = tooltips_;
+    const auto addTooltip = [this](HWND parent, HWND tool, std::string_view hint) {
+        std::wstring text = zolt::Utf16(hint);
+        TOOLINFOW info{};
+        info.cbSize = sizeof info;
+        info.uFlags = TTF_IDISHWND; // fed by the message loop, see TApplication::Tooltips
+        info.hwnd = parent;
+        info.uId = reinterpret_cast<UINT_PTR>(tool);
+        info.lpszText = text.data();
+        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    };
+    for (const ControlSpec& entry : ClientControls) {
+        if (!entry.hint.empty()) {
+            addTooltip(clientArea_, Control(entry.id), entry.hint);
+        }
+    }
+    addTooltip(window_, statusBar_, texts::StatusHint);
+    return tooltips_;
 }
 
 // The status bar along the bottom, the client area above it, scrolling when
@@ -391,6 +401,10 @@ bool TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
         }
         result = 0;
         return true;
+    case WM_SETCURSOR:
+        // The pointer is over the window: the hints may be wanted from now on.
+        Tooltips();
+        return false;
     case WM_DROPFILES:
         DropFiles(reinterpret_cast<HDROP>(wParam));
         return true;

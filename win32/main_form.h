@@ -26,7 +26,10 @@ public:
     HWND Handle() const { return window_; }
     HWND ClientArea() const { return clientArea_; }
     HWND StatusBar1() const { return statusBar_; }
-    HWND Tooltips() const { return tooltips_; }
+    // The hints of the components, made when first wanted: once the pointer
+    // is over the window, or on this call. The window has no other use for
+    // them, so they are not made before it first shows.
+    HWND Tooltips();
     HWND Control(int id) const { return GetDlgItem(clientArea_, id); }
 
     TOpenDialog OpenDialog1;

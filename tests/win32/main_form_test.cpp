@@ -340,6 +340,80 @@ TEST_F(Win32FormTest, TabGoesFromCheckBox5ToTheStartButtonAndBackUp) {
     }
 }
 
+// Handles the form's messages as zolt.exe's loop does until the condition
+// holds; false if it does not within five seconds.
+template <class Condition> bool DispatchUntil(Condition condition) {
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    while (!condition()) {
+        if (GetTickCount64() > deadline) {
+            return false;
+        }
+        MSG message;
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TApplication::Instance().Dispatch(message, nullptr);
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        }
+    }
+    return true;
+}
+
+// The pointer moves onto the middle of the window, as a mouse moves it.
+void HoverOver(HWND window) {
+    RECT place;
+    GetWindowRect(window, &place);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv((place.left + place.right) / 2, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv((place.top + place.bottom) / 2, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+// The hint that the tooltip window shows now, and for which window.
+struct ShownHint {
+    HWND tool = nullptr;
+    std::wstring text;
+};
+
+ShownHint HintShownBy(HWND tooltips) {
+    wchar_t text[256] = L"";
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.lpszText = text;
+    if (!IsWindowVisible(tooltips) ||
+        !SendMessageW(tooltips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
+        return {};
+    }
+    return {reinterpret_cast<HWND>(tool.uId), text};
+}
+
+TEST_F(Win32FormTest, EachHintShowsWhileThePointerRestsOnItsComponent) {
+    std::vector<std::pair<HWND, std::wstring>> tools;
+    for (int number = 1; number <= 16; ++number) {
+        tools.emplace_back(Named("CheckBox" + std::to_string(number)), number == 4 ? L"maxします"
+                                                                       : number == 16
+                                                                           ? L"65,500にします"
+                                                                           : L"maxにします");
+    }
+    tools.emplace_back(Named("Button1"), L"書き換えを開始します");
+    tools.emplace_back(Named("Button2"), L"書き換えを終了します");
+    tools.emplace_back(form->StatusBar1(), L"選択したファイル名が表示されます");
+    for (const auto& [tool, hint] : tools) {
+        HoverOver(tool);
+        ShownHint shown;
+        EXPECT_TRUE(DispatchUntil([&] {
+            // Those that the loop feeds, made by the pointer's coming.
+            shown = HintShownBy(TApplication::Instance().Tooltips);
+            return shown.tool == tool;
+        })) << "no hint for "
+            << NameOf(tool);
+        EXPECT_EQ(shown.text, hint) << NameOf(tool);
+    }
+    HoverOver(Named("Label2")); // no hint: the shown one goes
+    EXPECT_TRUE(DispatchUntil([&] { return !IsWindowVisible(TApplication::Instance().Tooltips); }));
+}
+
 class EachCheckBox : public Win32FormTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EachCheckBox, StartWritesTheBytesOfItsOptionAndSaysDone) {
