@@ -3,7 +3,8 @@
 # Two builds of one commit give the same bytes. The commit is cloned into two
 # folders of different names and each builds the .deb, the zip and the
 # installer, one after the other: the first takes its time from git, the
-# second from SOURCE_DATE_EPOCH, in another time zone and with another umask.
+# second from SOURCE_DATE_EPOCH, in another time zone and with a umask that
+# takes the others' access (027, as on many shared machines).
 # Each package must be the same byte for byte in both; where one is not, the
 # test shows what differs (with diffoscope when it is installed). Needs what
 # scripts/test.sh and scripts/test-windows.sh install.
@@ -44,7 +45,7 @@ check "the first build makes its packages" built "$first" 0022
 # The zip keeps times to two seconds.
 sleep 2
 SOURCE_DATE_EPOCH=$commit_time TZ=Asia/Tokyo \
-    check "the second build makes its packages" built "$second" 0002
+    check "the second build makes its packages" built "$second" 0027
 
 # stamped_with_commit_time DEB: every file in it carries the commit's time.
 stamped_with_commit_time() {
