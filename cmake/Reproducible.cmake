@@ -50,6 +50,13 @@ set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
 # ... and CPack, which stamps every archive member with it.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackEpoch.cmake.in CPackEpoch.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackEpoch.cmake)
+# Before packing, every folder in the stage gets one mode; once packed,
+# every archive's members get one owner, mode and order. Only packing needs
+# strip-nondeterminism, not a build or an install.
+find_program(STRIP_NONDETERMINISM strip-nondeterminism)
+set(CPACK_ZOLT_STRIP_NONDETERMINISM ${STRIP_NONDETERMINISM})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/NormaliseStage.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/NormaliseArchive.cmake)
 
 # No folder in the programs: not in their debug information (which the build
 # ID covers), nor in __FILE__. The build folder may lie inside the source one,

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two builds of one commit give the same bytes. The commit is cloned into two
-# folders of different names and each builds the .deb, the zip and the
-# installer, one after the other: the first takes its time from git, the
-# second from SOURCE_DATE_EPOCH, in another time zone and with another umask.
+# folders of different names (the second's with a space) and each builds the
+# .deb, the zip and the installer, one after the other: the first takes its
+# time from git, the second from SOURCE_DATE_EPOCH, in another time zone and
+# with a umask that takes the others' access (027, as on many shared machines).
 # Each package must be the same byte for byte in both; where one is not, the
 # test shows what differs (with diffoscope when it is installed). Needs what
 # scripts/test.sh and scripts/test-windows.sh install.
@@ -38,13 +39,13 @@ build_packages() (
 built() { build_packages "$@" || { tail -n 20 "$1.log" && false; }; }
 
 first="$work/first"
-second="$work/second-build"
+second="$work/second build"
 unset SOURCE_DATE_EPOCH
 check "the first build makes its packages" built "$first" 0022
 # The zip keeps times to two seconds.
 sleep 2
 SOURCE_DATE_EPOCH=$commit_time TZ=Asia/Tokyo \
-    check "the second build makes its packages" built "$second" 0002
+    check "the second build makes its packages" built "$second" 0027
 
 # stamped_with_commit_time DEB: every file in it carries the commit's time.
 stamped_with_commit_time() {

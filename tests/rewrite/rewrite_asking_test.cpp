@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite_asking.h"
 
+#include "save_layout.h"
 #include "temp_files.h"
 
 #include <gtest/gtest.h>
@@ -14,23 +15,14 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-// A save of scenarios 15 to 25: digits at every value the table names.
+// A save of scenarios 15 to 25: digits at every value of the layout.
 Bytes SaveWithDigits() {
-    Bytes bytes = PatternBytes(SaveBlockSize + 100);
-    for (const PatchOption& option : PatchTable) {
-        for (const std::size_t start : option.valueStarts()) {
-            std::fill_n(bytes.begin() + std::ptrdiff_t(start), option.digits.size(), '1');
-        }
-    }
-    return bytes;
+    return testing::WithLayoutDigits(PatternBytes(SaveBlockSize + 100));
 }
 
-Bytes Patched(Bytes bytes, const RewriteOptions& options) {
-    SaveBlock block;
-    std::copy_n(bytes.begin(), SaveBlockSize, block.begin());
-    PatchSaveBlock(block, options);
-    std::copy(block.begin(), block.end(), bytes.begin());
-    return bytes;
+// The bytes with the writes of option 3 and the money made.
+Bytes WithThirdAndMoney(const Bytes& bytes) {
+    return testing::PatchedByLayout(testing::PatchedByLayout(bytes, 3), 16);
 }
 
 const RewriteOptions ThirdAndMoney = RewriteOptions{}.set(2).set(15);
@@ -55,7 +47,7 @@ TEST_F(RewriteSaveFileAskingTest, ASaveWithDigitsIsRewrittenWithoutAQuestion) {
     EXPECT_EQ(RewriteSaveFileAsking(save, ThirdAndMoney, confirm, countHook), Notices::Done);
     EXPECT_EQ(questions, 0);
     EXPECT_EQ(hookRuns, 1);
-    EXPECT_EQ(ReadBytes(save), Patched(before, ThirdAndMoney));
+    EXPECT_EQ(ReadBytes(save), WithThirdAndMoney(before));
 }
 
 // Another rewrite can take the file while the question is open, and the hook
@@ -80,7 +72,7 @@ TEST_F(RewriteSaveFileAskingTest, AsksAboutTheFirstForeignValueWithTheFileFree) 
         if (yes) {
             EXPECT_EQ(notice, Notices::Done);
             EXPECT_EQ(hookRuns, 1);
-            EXPECT_EQ(ReadBytes(save), Patched(before, ThirdAndMoney));
+            EXPECT_EQ(ReadBytes(save), WithThirdAndMoney(before));
         } else {
             EXPECT_EQ(notice, std::nullopt);
             EXPECT_EQ(hookRuns, 0);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save_fields.h"
 
+#include "save_layout.h"
+
 #include <gtest/gtest.h>
 
 namespace zolt {
@@ -23,7 +25,7 @@ TEST(SaveFields, OnlyAsciiDigitsAreDigits) {
 
 TEST(SaveFields, AForeignFieldCountsOnlyForTheOptionsThatWouldOverwriteIt) {
     SaveBlock block = DigitBlock();
-    block[438 + 170 * 2 + 6 + 1] = ' '; // option 3, second value, second digit
+    block[testing::LayoutWritesOf(3)[1].offset + 1] = ' '; // option 3, second value, second digit
     RewriteOptions third;
     third.set(2);
     const auto field = FirstForeignField(block, third);
