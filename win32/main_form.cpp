@@ -334,7 +334,8 @@ void TForm1::Button2Click() {
 }
 
 // One dropped file, not a folder, is chosen as through the dialog; any other
-// drop is refused with a notice and chooses nothing.
+// drop is refused with a notice and chooses nothing, and none is taken while
+// a box is open.
 void TForm1::DropFiles(HDROP drop) {
     const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
     std::wstring name;
@@ -343,6 +344,9 @@ void TForm1::DropFiles(HDROP drop) {
         name.resize(DragQueryFileW(drop, 0, name.data(), UINT(name.size())));
     }
     DragFinish(drop);
+    if (!IsWindowEnabled(window_)) {
+        return; // a box is open, see WM_ENABLE
+    }
     std::error_code ignored;
     if (count != 1) {
         ShowNotice(texts::DropOneFile);
@@ -405,6 +409,13 @@ bool TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
         // The pointer is over the window: the hints may be wanted from now on.
         Tooltips();
         return false;
+    case WM_ENABLE:
+        // A box or the Open dialog disables the window while it is open: it
+        // takes no drop then, which would change the file that the box is
+        // about (Yes to the question would rewrite the dropped one). The
+        // pointer shows that a drop is not taken.
+        DragAcceptFiles(window_, BOOL(wParam));
+        return true;
     case WM_DROPFILES:
         DropFiles(reinterpret_cast<HDROP>(wParam));
         return true;

@@ -669,6 +669,44 @@ INSTANTIATE_TEST_SUITE_P(Drops, EachRefusedDrop, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// While a box is open the window is disabled, as MessageBoxW and the Open
+// dialog disable their owner, and takes no drop: one on it then would change
+// the file that the question is about, and Yes would rewrite the dropped one.
+TEST_F(Win32FormTest, WhileTheQuestionIsOpenADropChoosesNothing) {
+    TempDir dir;
+    Bytes foreign = zolt::testing::WithLayoutDigits(zolt::testing::PatternBytes(3100));
+    std::memcpy(foreign.data() + 784, " 7", 2);
+    const auto asked = dir / "ASKED.USG";
+    const auto dropped = dir / "DROPPED.USG";
+    WriteBytes(asked, foreign);
+    WriteBytes(dropped, foreign);
+    const HWND window = form->Handle();
+    bool acceptedWhileAsking = true;
+    TApplication::Instance().MessageBoxFunction = [&](const std::wstring& text,
+                                                      const std::wstring& caption, UINT flags) {
+        shown.push_back({text, caption, flags});
+        if (flags != (MB_YESNO | MB_ICONQUESTION)) {
+            return IDOK;
+        }
+        EnableWindow(window, FALSE);
+        acceptedWhileAsking = GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES;
+        DropOn(window, {dropped.native()});
+        EnableWindow(window, TRUE);
+        return IDYES;
+    };
+    form->OpenDialog1.FileName = asked;
+    Click(Named("CheckBox3"));
+    Click(Named("Button1"));
+
+    EXPECT_FALSE(acceptedWhileAsking);
+    EXPECT_TRUE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    EXPECT_EQ(form->OpenDialog1.FileName, asked);
+    EXPECT_EQ(ReadBytes(asked), zolt::testing::PatchedByLayout(foreign, 3));
+    EXPECT_EQ(ReadBytes(dropped), foreign);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, L"書き換えが終了しました");
+}
+
 // Every control character of a name shows, so that the status bar keeps it
 // in one piece (a tab would split its text); what is not UTF-16 shows as
 // U+FFFD. Such names come only from a drop.
