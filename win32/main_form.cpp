@@ -121,10 +121,10 @@ void TForm1::CreateComponents(HINSTANCE instance) {
         if (!entry.className) {
             continue; // a bevel: drawn by the client area
         }
-        const HWND control =
-            CreateWindowExW(0, entry.className, zolt::Utf16(entry.text).c_str(),
-                            WS_CHILD | WS_VISIBLE | entry.style, 0, 0, 0, 0, clientArea_,
-                            reinterpret_cast<HMENU>(INT_PTR(entry.id)), instance, nullptr);
+        // Placed, sized and given its face by PlaceComponents.
+        CreateWindowExW(0, entry.className, zolt::Utf16(entry.text).c_str(),
+                        WS_CHILD | WS_VISIBLE | entry.style, 0, 0, 0, 0, clientArea_,
+                        reinterpret_cast<HMENU>(INT_PTR(entry.id)), instance, nullptr);
     }
 
     statusBar_ =
