@@ -89,6 +89,9 @@ while IFS='|' read -r what name shown; do
         [ "$(grep -cvF "$work/$shown: " "$work/out")" -eq 0 ]
     run "${driver[@]}" -o 16 "$file"
     check "a name with $what, rewritten: one line" out_is "$work/$shown: $done_text"
+    "${driver[@]}" -n -o 16 "$file" >/dev/full 2>"$work/err"
+    check "a name with $what, output failed: the name as shown" \
+        err_is "zolt-rewrite: write error; stopped after $work/$shown"
     make_save "$file" 3000
     run "${driver[@]}" -o 16 "$file"
     check "a name with $what, refused: one line" err_is "$work/$shown: ファイルが小さすぎます（3014バイト未満）"
