@@ -177,6 +177,31 @@ for flags in "-b -a" "-n -b -a"; do
     check "backup impossible, $flags: nothing on stdout" out_empty
     check "backup impossible, $flags: file not rewritten" cmp -s "$shut" "$work/pristine"
 done
+# The backup's name must fit the folder too: a name with no room left for
+# .bak, or for .bak.1 once .bak is taken, is refused by the dry run as by
+# the rewrite.
+# length of the save's name | backup name taken | exit status
+while IFS='|' read -r length taken status; do
+    long="$work/$(head -c $((length - 4)) /dev/zero | tr '\0' L).USG"
+    make_save "$long" 3014
+    cp "$long" "$work/long-before"
+    [ -z "$taken" ] || : >"$long$taken"
+    for flags in "-n -b -a" "-b -a"; do
+        what="a name of $length bytes${taken:+, $taken taken}, $flags"
+        run "${driver[@]}" $flags "$long"
+        check "$what: exit $status" status_is "$status"
+        if [ "$status" -ne 0 ]; then
+            check "$what: its notice" err_is "$long: バックアップを作成できませんでした"
+            check "$what: file not rewritten" cmp -s "$long" "$work/long-before"
+        fi
+    done
+    rm -f "$long"*
+done <<'TABLE'
+251||0
+252||1
+250|.bak|1
+TABLE
+
 mkdir "$work/full"
 if mount -t tmpfs -o size=64k zolt-test "$work/full" 2>/dev/null; then
     at_exit "umount '$work/full'"
