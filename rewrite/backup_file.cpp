@@ -20,7 +20,7 @@ std::filesystem::path BackupName(const std::filesystem::path& file, unsigned suf
 
 std::optional<std::filesystem::path> BackUpFile(const std::filesystem::path& file,
                                                 const SaveFile& source) {
-    PendingCopy copy(file, source.stream());
+    PendingCopy copy(file, source);
     if (!copy.complete()) {
         return std::nullopt;
     }
@@ -38,7 +38,7 @@ std::optional<std::filesystem::path> BackUpFile(const std::filesystem::path& fil
 }
 
 bool CanBackUpFile(const std::filesystem::path& file, const SaveFile& source) {
-    if (!PendingCopy(file, source.stream()).complete()) {
+    if (!PendingCopy(file, source).complete()) {
         return false;
     }
     // The first free name is the one BackUpFile would give the copy; a name

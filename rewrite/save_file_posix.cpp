@@ -65,12 +65,12 @@ std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAcce
         return std::filesystem::is_regular_file(name, ignored) ? Notices::OpenFailed
                                                                : Notices::NoFile;
     }
-    struct statx status;
-    if (statx(path, "", AT_EMPTY_PATH, STATX_TYPE, &status) != 0 || !S_ISREG(status.stx_mode)) {
+    constexpr unsigned wanted = STATX_TYPE | STATX_MODE | STATX_ATIME | STATX_MTIME;
+    if (statx(path, "", AT_EMPTY_PATH, wanted, &status_) != 0 || !S_ISREG(status_.stx_mode)) {
         ::close(path);
         return Notices::NoFile;
     }
-    if (access == SaveAccess::Update && !WouldOpenForUpdate(path, status)) {
+    if (access == SaveAccess::Update && !WouldOpenForUpdate(path, status_)) {
         ::close(path);
         return Notices::OpenFailed;
     }

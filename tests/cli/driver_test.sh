@@ -75,6 +75,10 @@ touch -d '2001-02-03 04:05:06.1234567' "$save" "$work/stamp"
 run "${driver[@]}" -b -a "$save"
 check "the backup keeps the save's modification time" \
     [ "$(stat -c %y "$save.bak")" = "$(stat -c %y "$work/stamp")" ]
+# ... and its access time from before the driver read it, which the read
+# moves on (where the file system keeps access times).
+$windows || check "the backup keeps the save's access time" \
+    [ "$(stat -c %x "$save.bak")" = "$(stat -c %x "$work/stamp")" ]
 
 # A name shows on one line, in every line the driver prints, so that no name
 # can make a line that seems to be another file's. Windows takes no control
