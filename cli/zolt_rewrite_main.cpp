@@ -295,7 +295,8 @@ bool Rewrite(const std::filesystem::path& file, const Request& request) {
 int Finish(int exitStatus, const std::filesystem::path* lastFile = nullptr) {
     if (outputFailed) {
         zolt::WriteText(stderr, "zolt-rewrite: write error" +
-                                    (lastFile ? "; stopped after " + zolt::Utf8OfPath(*lastFile)
+                                    (lastFile ? "; stopped after " +
+                                                    zolt::VisibleName(zolt::Utf8OfPath(*lastFile))
                                               : std::string()) +
                                     "\n");
         exitStatus = exitStatus == ExitDone ? ExitRefused : exitStatus;

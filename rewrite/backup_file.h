@@ -19,8 +19,9 @@ std::optional<std::filesystem::path> BackUpFile(const std::filesystem::path& fil
                                                 const SaveFile& source);
 
 // Makes the copy that BackUpFile would make and puts it on disk, but gives it
-// no name and discards it: whether BackUpFile would have a whole copy to
-// name. Leaves nothing behind.
+// no name and discards it, and finds the name BackUpFile would give it:
+// whether BackUpFile would have a whole copy and a name for it. Leaves
+// nothing behind.
 bool CanBackUpFile(const std::filesystem::path& file, const SaveFile& source);
 
 } // namespace zolt

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "save_file.h"
+
 #include <cstdio>
 #include <filesystem>
 
@@ -13,7 +15,7 @@ public:
     // Copies `source` from its first byte to its end and puts the copy on
     // disk, with the permission bits of the source (on Windows its read-only
     // attribute) and its access and modification times.
-    PendingCopy(const std::filesystem::path& file, std::FILE* source);
+    PendingCopy(const std::filesystem::path& file, const SaveFile& source);
     ~PendingCopy();
     PendingCopy(const PendingCopy&) = delete;
     PendingCopy& operator=(const PendingCopy&) = delete;

@@ -30,6 +30,12 @@ bool WriteAll(int descriptor, const char* bytes, std::size_t count) {
     return true;
 }
 
+// A time of the save as its open found it; where the file system keeps
+// none, the copy keeps its own.
+timespec TimeOf(const struct statx& status, unsigned kind, const statx_timestamp& time) {
+    return status.stx_mask & kind ? timespec{time.tv_sec, time.tv_nsec} : timespec{0, UTIME_OMIT};
+}
+
 bool SyncFolder(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
@@ -43,12 +49,8 @@ bool SyncFolder(const std::filesystem::path& folder) {
 
 // Unnamed (O_TMPFILE) where the file system allows, so that an interrupted
 // copy leaves nothing; else under a hidden name of its own.
-PendingCopy::PendingCopy(const std::filesystem::path& file, std::FILE* source) {
+PendingCopy::PendingCopy(const std::filesystem::path& file, const SaveFile& source) {
     const std::filesystem::path folder = FolderOf(file);
-    struct stat status;
-    if (fstat(fileno(source), &status) != 0) {
-        return;
-    }
     descriptor_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (descriptor_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
         std::string pattern = (folder / ("." + file.filename().string() + ".bak-XXXXXX")).string();
@@ -57,10 +59,13 @@ PendingCopy::PendingCopy(const std::filesystem::path& file, std::FILE* source) {
             temporaryName_ = pattern;
         }
     }
-    // The times are set once every byte is written, which would change them.
-    const timespec times[] = {status.st_atim, status.st_mtim};
-    complete_ = descriptor_ >= 0 && ::fchmod(descriptor_, status.st_mode & 0777) == 0 &&
-                CopyFromStart(source,
+    // The times are set once every byte is written, which would change them;
+    // they are those from before the save was read, as cp -p keeps them.
+    const struct statx& status = source.status();
+    const timespec times[] = {TimeOf(status, STATX_ATIME, status.stx_atime),
+                              TimeOf(status, STATX_MTIME, status.stx_mtime)};
+    complete_ = descriptor_ >= 0 && ::fchmod(descriptor_, status.stx_mode & 0777) == 0 &&
+                CopyFromStart(source.stream(),
                               [this](const char* bytes, std::size_t count) {
                                   return WriteAll(descriptor_, bytes, count);
                               }) &&

@@ -13,7 +13,8 @@ namespace zolt {
 
 // Under a temporary name of its own beside the file, made with an exclusive
 // create, since the C library's fopen ignores "x".
-PendingCopy::PendingCopy(const std::filesystem::path& file, std::FILE* source) {
+PendingCopy::PendingCopy(const std::filesystem::path& file, const SaveFile& save) {
+    std::FILE* const source = save.stream();
     BY_HANDLE_FILE_INFORMATION status;
     const HANDLE sourceHandle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(source)));
     if (!GetFileInformationByHandle(sourceHandle, &status)) {

@@ -10,6 +10,10 @@
 #include <memory>
 #include <optional>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace zolt {
 
 enum class SaveAccess { Read, Update };
@@ -50,11 +54,22 @@ public:
     // The open stream, unbuffered; positioned anywhere.
     std::FILE* stream() const { return stream_.get(); }
 
+#ifndef _WIN32
+    // The file as Open found it, before anything read it (a read may move its
+    // access time on): the permission bits and times that a copy keeps.
+    const struct statx& status() const {
+        return status_;
+    }
+#endif
+
 private:
     struct StreamCloser {
         void operator()(std::FILE* stream) const { std::fclose(stream); }
     };
     std::unique_ptr<std::FILE, StreamCloser> stream_;
+#ifndef _WIN32
+    struct statx status_ {};
+#endif
 };
 
 } // namespace zolt

@@ -65,31 +65,29 @@ std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAcce
         return std::filesystem::is_regular_file(name, ignored) ? Notices::OpenFailed
                                                                : Notices::NoFile;
     }
-    struct statx status;
-    if (statx(path, "", AT_EMPTY_PATH, STATX_TYPE, &status) != 0 || !S_ISREG(status.stx_mode)) {
+    constexpr unsigned wanted = STATX_TYPE | STATX_MODE | STATX_ATIME | STATX_MTIME;
+    if (statx(path, "", AT_EMPTY_PATH, wanted, &status_) != 0 || !S_ISREG(status_.stx_mode)) {
         ::close(path);
         return Notices::NoFile;
     }
-    if (access == SaveAccess::Update && !WouldOpenForUpdate(path, status)) {
+    if (access == SaveAccess::Update && !WouldOpenForUpdate(path, status_)) {
         ::close(path);
         return Notices::OpenFailed;
     }
-    const int descriptor = ::open(ReopenName(path).c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    // Opened as a stream at once ("e": close on exec), since fdopen would ask
+    // the system for flags that this open already knows. It is a regular
+    // file, so it cannot become a controlling terminal.
+    stream_.reset(std::fopen(ReopenName(path).c_str(), "rbe"));
     ::close(path);
-    if (descriptor < 0) {
-        return Notices::OpenFailed;
-    }
-    if (auto refusal = LockWithin(descriptor, access)) {
-        ::close(descriptor);
-        return refusal;
-    }
-    stream_.reset(fdopen(descriptor, "rb"));
     if (!stream_) {
-        ::close(descriptor);
         return Notices::OpenFailed;
     }
     // Unbuffered, the stream reads the block and not a byte more.
     std::setvbuf(stream(), nullptr, _IONBF, 0);
+    if (auto refusal = LockWithin(fileno(stream()), access)) {
+        stream_.reset();
+        return refusal;
+    }
     return std::nullopt;
 }
 

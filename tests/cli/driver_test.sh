@@ -75,6 +75,10 @@ touch -d '2001-02-03 04:05:06.1234567' "$save" "$work/stamp"
 run "${driver[@]}" -b -a "$save"
 check "the backup keeps the save's modification time" \
     [ "$(stat -c %y "$save.bak")" = "$(stat -c %y "$work/stamp")" ]
+# ... and its access time from before the driver read it, which the read
+# moves on (where the file system keeps access times).
+$windows || check "the backup keeps the save's access time" \
+    [ "$(stat -c %x "$save.bak")" = "$(stat -c %x "$work/stamp")" ]
 
 # A name shows on one line, in every line the driver prints, so that no name
 # can make a line that seems to be another file's. Windows takes no control
@@ -89,6 +93,9 @@ while IFS='|' read -r what name shown; do
         [ "$(grep -cvF "$work/$shown: " "$work/out")" -eq 0 ]
     run "${driver[@]}" -o 16 "$file"
     check "a name with $what, rewritten: one line" out_is "$work/$shown: $done_text"
+    "${driver[@]}" -n -o 16 "$file" >/dev/full 2>"$work/err"
+    check "a name with $what, output failed: the name as shown" \
+        err_is "zolt-rewrite: write error; stopped after $work/$shown"
     make_save "$file" 3000
     run "${driver[@]}" -o 16 "$file"
     check "a name with $what, refused: one line" err_is "$work/$shown: ファイルが小さすぎます（3014バイト未満）"
@@ -174,6 +181,31 @@ for flags in "-b -a" "-n -b -a"; do
     check "backup impossible, $flags: nothing on stdout" out_empty
     check "backup impossible, $flags: file not rewritten" cmp -s "$shut" "$work/pristine"
 done
+# The backup's name must fit the folder too: a name with no room left for
+# .bak, or for .bak.1 once .bak is taken, is refused by the dry run as by
+# the rewrite.
+# length of the save's name | backup name taken | exit status
+while IFS='|' read -r length taken status; do
+    long="$work/$(head -c $((length - 4)) /dev/zero | tr '\0' L).USG"
+    make_save "$long" 3014
+    cp "$long" "$work/long-before"
+    [ -z "$taken" ] || : >"$long$taken"
+    for flags in "-n -b -a" "-b -a"; do
+        what="a name of $length bytes${taken:+, $taken taken}, $flags"
+        run "${driver[@]}" $flags "$long"
+        check "$what: exit $status" status_is "$status"
+        if [ "$status" -ne 0 ]; then
+            check "$what: its notice" err_is "$long: バックアップを作成できませんでした"
+            check "$what: file not rewritten" cmp -s "$long" "$work/long-before"
+        fi
+    done
+    rm -f "$long"*
+done <<'TABLE'
+251||0
+252||1
+250|.bak|1
+TABLE
+
 mkdir "$work/full"
 if mount -t tmpfs -o size=64k zolt-test "$work/full" 2>/dev/null; then
     at_exit "umount '$work/full'"

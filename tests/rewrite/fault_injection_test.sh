@@ -41,7 +41,7 @@ nth_open() {
     strace -o "$work/trace" -e trace=openat "$rewrite" -a "$save" >/dev/null 2>&1
     grep -v '^+++' "$work/trace" | grep -n -m 1 -e "$1" | cut -d: -f1
 }
-read_open=$(nth_open 'O_RDONLY|O_NOCTTY')
+read_open=$(nth_open '"/proc/self/fd/[0-9]*", O_RDONLY')
 write_open=$(nth_open 'O_WRONLY')
 
 fault openat:error=EIO:when=1 "ファイルを開けませんでした" yes
