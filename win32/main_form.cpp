@@ -76,8 +76,9 @@ std::wstring ShownName(const std::filesystem::path& name) {
     return zolt::Utf16(zolt::VisibleName(zolt::Utf8(name.native())));
 }
 
-void ShowNotice(const zolt::Notice& notice) {
-    TApplication::Instance().ShowMessageBox(notice.text, notice.caption, notice.flags);
+// The notice's box; the identifier of the button that closed it.
+int ShowNotice(const zolt::Notice& notice) {
+    return TApplication::Instance().ShowMessageBox(notice.text, notice.caption, notice.flags);
 }
 
 } // namespace
@@ -315,14 +316,11 @@ void TForm1::Button1Click() {
         options.set(index,
                     IsDlgButtonChecked(clientArea_, IDC_CHECKBOX1 + int(index)) == BST_CHECKED);
     }
-    const auto show = [](const zolt::Notice& notice) {
-        return TApplication::Instance().ShowMessageBox(notice.text, notice.caption, notice.flags);
-    };
-    const auto confirm = [&](const zolt::SaveField& field) {
-        return show(texts::ForeignSaveQuestion(field)) == IDYES;
+    const auto confirm = [](const zolt::SaveField& field) {
+        return ShowNotice(texts::ForeignSaveQuestion(field)) == IDYES;
     };
     if (const auto notice = zolt::RewriteSaveFileAsking(OpenDialog1.FileName, options, confirm)) {
-        show(*notice);
+        ShowNotice(*notice);
     }
 }
 
