@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any name, notice and block: the --show text is one line a value, each
+// beginning with the name as shown and holding no control character or line
+// break, and each JSON report is one line of strict UTF-8 that parses, with no
+// raw control character inside.
+#include "fuzz_checks.h"
+#include "patch_table.h"
+#include "save_report.h"
+#include "text_conversion.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+using zolt::fuzz::Require;
+
+namespace {
+
+void RequireOneJsonLine(const std::string& json) {
+    Require(json.find('\n') == json.size() - 1, "a JSON report is one line, ending in a line feed");
+    const std::string_view object(json.data(), json.size() - 1);
+    Require(zolt::fuzz::StrictUtf8(object).has_value(), "a JSON report is strict UTF-8");
+    Require(std::none_of(object.begin(), object.end(),
+                         [](char byte) { return static_cast<unsigned char>(byte) < 0x20; }),
+            "a JSON report holds no raw control character");
+    Require(object.starts_with('{') && zolt::fuzz::IsJson(object),
+            "a JSON report is one JSON object");
+}
+
+void RequireVisibleLines(const std::string& text, const std::string& name) {
+    Require(std::count(text.begin(), text.end(), '\n') == std::ptrdiff_t(zolt::OptionCount) &&
+                text.ends_with('\n'),
+            "the --show text is one line a value");
+    const std::string start = zolt::VisibleName(name) + ": ";
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        const std::string_view line(text.data() + at, end - at);
+        Require(line.starts_with(start), "each line begins with the name as shown");
+        const auto points = zolt::fuzz::StrictUtf8(line);
+        Require(points &&
+                    std::none_of(points->begin(), points->end(), zolt::fuzz::IsControlOrLineBreak),
+                "each line is strict UTF-8 with no control character or line break");
+        at = end + 1;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const std::string name = input.ConsumeRandomLengthString(300);
+    const zolt::Notice notice{input.ConsumeRandomLengthString(300),
+                              input.ConsumeRandomLengthString(100), 0};
+    const std::vector<std::uint8_t> bytes = input.ConsumeRemainingBytes<std::uint8_t>();
+    zolt::SaveBlock block{};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), block.size()), block.begin());
+    const std::filesystem::path file = zolt::PathFromUtf8(name);
+
+    RequireVisibleLines(zolt::SaveReportText(file, block), name);
+    RequireOneJsonLine(zolt::SaveReportJson(file, block));
+    RequireOneJsonLine(zolt::RefusalJson(file, notice));
+    return 0;
+}
