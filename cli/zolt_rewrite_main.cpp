@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zolt-rewrite: the rewrite without a window, one request per file.
 
-#include "backup_file.h"
 #include "option_list.h"
-#include "rewrite_asking.h"
 #include "rewrite_save_file.h"
 #include "save_fields.h"
 #include "save_report.h"
+#include "save_rewrite.h"
 #include "stop_request.h"
 #include "text_conversion.h"
 #include "text_output.h"
@@ -20,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -60,11 +60,15 @@ void PrintUsage() {
            "  -n, --dry-run       print each byte that the options would change, as\n"
            "                      \"FILE: OFFSET: OLD -> NEW\", and change nothing; with -b,\n"
            "                      make the backup copy and discard it, so that a FILE\n"
-           "                      whose backup cannot be made is refused here too\n"
+           "                      whose backup cannot be made is refused here too; it\n"
+           "                      opens nothing for writing, so it cannot foresee a FILE\n"
+           "                      that refuses only that open (a running program, a\n"
+           "                      sandbox that refuses writes at open)\n"
            "  -b, --backup        copy each FILE to FILE.bak (or the first free FILE.bak.N)\n"
-           "                      once it has passed every check, and before it is\n"
-           "                      written; FILE is left alone when the copy fails; the\n"
-           "                      copy keeps FILE's permissions and access and modification\n"
+           "                      once it has passed every check and opened for writing,\n"
+           "                      and before it is written; FILE is left alone when the\n"
+           "                      open or the copy fails, with no backup; the copy\n"
+           "                      keeps FILE's permissions and access and modification\n"
            "                      times, as cp -p does\n"
            "  -f, --force         rewrite even a save whose values to be overwritten are\n"
            "                      not all digits\n"
@@ -192,100 +196,90 @@ void PrintLine(std::FILE* stream, const std::filesystem::path& file, std::string
     Say(stream, zolt::VisibleName(zolt::Utf8OfPath(file)) + ": " + std::string(text) + "\n");
 }
 
-bool Refuse(const std::filesystem::path& file, std::string_view text) {
-    PrintLine(stderr, file, text);
+bool Refuse(const std::filesystem::path& file, const zolt::Refusal& refusal) {
+    PrintLine(stderr, file, refusal.notice.text);
     return false;
 }
 
 // Why a save whose values to be overwritten are not all digits is refused:
 // it is not one of scenarios 15 to 25, and the digits would spoil it.
-std::string ForeignSaveRefusal(const zolt::SaveField& field) {
-    return zolt::ForeignFieldText(field) + "-f で書き換えます";
-}
-
-std::optional<zolt::Notice> RefuseForeignSave(const zolt::SaveBlock& block,
-                                              const Request& request) {
-    if (request.force) {
-        return std::nullopt;
-    }
-    const std::optional<zolt::SaveField> field = zolt::FirstForeignField(block, request.options);
-    if (!field) {
-        return std::nullopt;
-    }
-    return zolt::Notice{ForeignSaveRefusal(*field), "セーブデータエラー",
-                        zolt::MessageBoxFlags::Ok | zolt::MessageBoxFlags::IconError};
+zolt::Refusal ForeignSaveRefusal(const zolt::SaveField& field) {
+    return {zolt::RefusalKind::Foreign,
+            {zolt::ForeignFieldText(field) + "-f で書き換えます", "セーブデータエラー",
+             zolt::MessageBoxFlags::Ok | zolt::MessageBoxFlags::IconError},
+            {}};
 }
 
 bool Show(const std::filesystem::path& file, const Request& request) {
     zolt::SaveBlock block{};
     if (auto refusal = zolt::ReadSaveFile(file, block)) {
         if (request.json) {
-            Say(stdout, zolt::RefusalJson(file, *refusal));
+            Say(stdout, zolt::RefusalJson(file, refusal->notice));
         }
-        return Refuse(file, refusal->text);
+        return Refuse(file, *refusal);
     }
     Say(stdout,
         request.json ? zolt::SaveReportJson(file, block) : zolt::SaveReportText(file, block));
     return zolt::AllFieldsHoldDigits(block);
 }
 
-// The backup, the last step before the write: made only once the request has
-// passed every check that can refuse it, from the file as opened for the
-// rewrite. A dry run makes it and discards it, so that it refuses what the
-// rewrite would.
-zolt::BeforeWrite BackUp(const std::filesystem::path& file, const Request& request) {
-    return [&file, &request](const zolt::SaveBlock&,
-                             zolt::SaveFile& save) -> std::optional<zolt::Notice> {
-        if (!request.backup) {
-            return std::nullopt;
+// The save opened and checked for the request, the driver's own check last:
+// -f is the yes that a window asks for before it rewrites a foreign save.
+std::variant<zolt::SaveRewrite, zolt::Refusal> OpenChecked(const std::filesystem::path& file,
+                                                           const Request& request) {
+    auto opened = zolt::OpenForRewrite(file, request.options);
+    if (const auto* save = std::get_if<zolt::SaveRewrite>(&opened); save && !request.force) {
+        if (const auto field = save->FirstForeignField()) {
+            return ForeignSaveRefusal(*field);
         }
-        const bool copied = request.dryRun ? zolt::CanBackUpFile(file, save)
-                                           : zolt::BackUpFile(file, save).has_value();
-        return copied ? std::nullopt : std::optional(zolt::Notices::BackupFailed);
-    };
+    }
+    return opened;
 }
 
 bool Preview(const std::filesystem::path& file, const Request& request) {
-    const zolt::BeforeWrite backUp = BackUp(file, request);
-    const zolt::RewritePreview preview = zolt::PreviewSaveFile(
-        file, request.options,
-        [&](const zolt::SaveBlock& block, zolt::SaveFile& save) -> std::optional<zolt::Notice> {
-            if (auto refusal = RefuseForeignSave(block, request)) {
-                return refusal;
-            }
-            return backUp(block, save);
-        });
-    if (preview.refusal) {
-        return Refuse(file, preview.refusal->text);
+    const auto opened = OpenChecked(file, request);
+    if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
+        return Refuse(file, *refusal);
     }
-    for (const zolt::ByteChange& change : preview.changes) {
+    const auto& save = std::get<zolt::SaveRewrite>(opened);
+    // The backup's copy is made and discarded, so that the dry run refuses
+    // what the rewrite would.
+    if (request.backup) {
+        if (auto refusal = save.TryBackUp()) {
+            return Refuse(file, *refusal);
+        }
+    }
+    const std::vector<zolt::ByteChange> changes = save.Changes();
+    for (const zolt::ByteChange& change : changes) {
         char line[64];
         std::snprintf(line, sizeof line, "%zu: 0x%02x -> 0x%02x", change.offset, change.before,
                       change.after);
         PrintLine(stdout, file, line);
     }
-    if (preview.changes.empty()) {
+    if (changes.empty()) {
         PrintLine(stdout, file, "no change");
     }
     return true;
 }
 
 bool Rewrite(const std::filesystem::path& file, const Request& request) {
-    // -f is the yes that a window asks for before it rewrites a foreign save.
-    std::optional<zolt::SaveField> foreign;
-    const auto confirm = [&](const zolt::SaveField& field) {
-        foreign = field;
-        return request.force;
-    };
-    const std::optional<zolt::Notice> notice =
-        zolt::RewriteSaveFileAsking(file, request.options, confirm, BackUp(file, request));
-    if (!notice) {
-        return Refuse(file, ForeignSaveRefusal(*foreign));
+    auto opened = OpenChecked(file, request);
+    if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
+        return Refuse(file, *refusal);
     }
-    if (*notice != zolt::Notices::Done) {
-        return Refuse(file, notice->text);
+    auto& save = std::get<zolt::SaveRewrite>(opened);
+    // The backup, the last step before the write: made only once the request
+    // has passed every check and the file has opened for writing, from the
+    // file as opened for the rewrite.
+    if (request.backup) {
+        if (auto refusal = save.BackUp()) {
+            return Refuse(file, *refusal);
+        }
     }
-    PrintLine(stdout, file, notice->text);
+    if (auto failure = save.Commit()) {
+        return Refuse(file, *failure);
+    }
+    PrintLine(stdout, file, zolt::Notices::Done.text);
     return true;
 }
 

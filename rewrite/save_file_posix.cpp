@@ -14,6 +14,10 @@
 namespace zolt {
 namespace {
 
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
 // The name under which the system opens an open file again: the same file,
 // whatever has become of its own name since.
 std::string ReopenName(int descriptor) {
@@ -23,15 +27,16 @@ std::string ReopenName(int descriptor) {
 // Waits for the lock by polling, so that the wait has an end. A lock that the
 // file system refuses is a refusal too: unlocked, two rewrites at once would
 // lose one's change.
-std::optional<Notice> LockWithin(int descriptor, SaveAccess access) {
+std::optional<Refusal> LockWithin(int descriptor, SaveAccess access,
+                                  std::chrono::milliseconds wait) {
     const int operation = (access == SaveAccess::Update ? LOCK_EX : LOCK_SH) | LOCK_NB;
-    const auto deadline = std::chrono::steady_clock::now() + SaveFile::LockWait;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     while (flock(descriptor, operation) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            return Notices::LockFailed;
+            return Refusal{RefusalKind::LockRefused, Notices::LockFailed, LastError()};
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            return Notices::Busy;
+            return Refusal{RefusalKind::Busy, Notices::Busy, {}};
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -42,49 +47,65 @@ std::optional<Notice> LockWithin(int descriptor, SaveAccess access) {
 // a read-only file system and an immutable file decide (all of which
 // faccessat answers), and an append-only file (which it does not). Asked of
 // the descriptor itself where the system can (Linux 5.8 on), else of its
-// name under /proc, which costs a longer look-up.
-bool WouldOpenForUpdate(int path, const struct statx& status) {
+// name under /proc, which costs a longer look-up. The system's answer when
+// it would not.
+std::optional<std::error_code> WhyNotOpenForUpdate(int path, const struct statx& status) {
     if (status.stx_attributes & STATX_ATTR_APPEND) {
-        return false;
+        return std::make_error_code(std::errc::operation_not_permitted);
     }
     constexpr int mode = R_OK | W_OK;
-    if (faccessat(path, "", mode, AT_EACCESS | AT_EMPTY_PATH) == 0) {
-        return true;
+    if (faccessat(path, "", mode, AT_EACCESS | AT_EMPTY_PATH) == 0 ||
+        (errno == EINVAL && faccessat(AT_FDCWD, ReopenName(path).c_str(), mode, AT_EACCESS) == 0)) {
+        return std::nullopt;
     }
-    return errno == EINVAL && faccessat(AT_FDCWD, ReopenName(path).c_str(), mode, AT_EACCESS) == 0;
+    return LastError();
 }
 
 } // namespace
 
-std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAccess access) {
+std::optional<Refusal> SaveFile::Open(const std::filesystem::path& name, SaveAccess access,
+                                      std::chrono::milliseconds lockWait) {
     // A descriptor that only names the file: opening a FIFO or a device for
     // reading or writing would already act on it.
     const int path = ::open(name.c_str(), O_PATH | O_CLOEXEC);
     if (path < 0) {
+        const std::error_code error = LastError();
         std::error_code ignored;
-        return std::filesystem::is_regular_file(name, ignored) ? Notices::OpenFailed
-                                                               : Notices::NoFile;
+        const auto type = std::filesystem::status(name, ignored).type();
+        return type == std::filesystem::file_type::regular
+                   ? Refusal{RefusalKind::Unreadable, Notices::OpenFailed, error}
+                   : NotAFile(type, error);
     }
     constexpr unsigned wanted = STATX_TYPE | STATX_MODE | STATX_ATIME | STATX_MTIME;
-    if (statx(path, "", AT_EMPTY_PATH, wanted, &status_) != 0 || !S_ISREG(status_.stx_mode)) {
+    if (statx(path, "", AT_EMPTY_PATH, wanted, &status_) != 0) {
+        const std::error_code error = LastError();
         ::close(path);
-        return Notices::NoFile;
+        return NotAFile(std::filesystem::file_type::not_found, error);
     }
-    if (access == SaveAccess::Update && !WouldOpenForUpdate(path, status_)) {
+    if (!S_ISREG(status_.stx_mode)) {
         ::close(path);
-        return Notices::OpenFailed;
+        return NotAFile(S_ISDIR(status_.stx_mode) ? std::filesystem::file_type::directory
+                                                  : std::filesystem::file_type::unknown,
+                        {});
+    }
+    if (access == SaveAccess::Update) {
+        if (const auto error = WhyNotOpenForUpdate(path, status_)) {
+            ::close(path);
+            return Refusal{RefusalKind::ReadOnly, Notices::OpenFailed, *error};
+        }
     }
     // Opened as a stream at once ("e": close on exec), since fdopen would ask
     // the system for flags that this open already knows. It is a regular
     // file, so it cannot become a controlling terminal.
     stream_.reset(std::fopen(ReopenName(path).c_str(), "rbe"));
+    const std::error_code openError = LastError();
     ::close(path);
     if (!stream_) {
-        return Notices::OpenFailed;
+        return Refusal{RefusalKind::Unreadable, Notices::OpenFailed, openError};
     }
     // Unbuffered, the stream reads the block and not a byte more.
     std::setvbuf(stream(), nullptr, _IONBF, 0);
-    if (auto refusal = LockWithin(fileno(stream()), access)) {
+    if (auto refusal = LockWithin(fileno(stream()), access, lockWait)) {
         stream_.reset();
         return refusal;
     }
@@ -93,39 +114,50 @@ std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAcce
 
 // pread needs no seek first and leaves the stream's position alone; the
 // stream is unbuffered, so it holds no bytes of its own to get in the way.
-std::optional<Notice> SaveFile::ReadBlock(SaveBlock& block) {
+std::optional<Refusal> SaveFile::ReadBlock(SaveBlock& block) {
     const int descriptor = fileno(stream());
     for (std::size_t done = 0; done < SaveBlockSize;) {
         const ssize_t count =
             ::pread(descriptor, block.data() + done, SaveBlockSize - done, off_t(done));
         if (count < 0) {
-            return Notices::ReadFailed;
+            return Refusal{RefusalKind::Unreadable, Notices::ReadFailed, LastError()};
         }
         if (count == 0) {
-            return Notices::TooSmall;
+            return Refusal{RefusalKind::TooSmall, Notices::TooSmall, {}};
         }
         done += std::size_t(count);
     }
     return std::nullopt;
 }
 
-// Opened for writing only now, once nothing can refuse the request any more,
-// and through the open file, so that it is the same file.
-bool SaveFile::WriteBlock(const SaveBlock& block) {
-    const int writer =
-        ::open(ReopenName(fileno(stream())).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (writer < 0) {
-        return false;
+// Opened for writing only now, once no check can refuse the request any
+// more, and through the open file, so that it is the same file.
+std::optional<Refusal> SaveFile::OpenForWriting() {
+    writer_ = ::open(ReopenName(fileno(stream())).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (writer_ < 0) {
+        return Refusal{RefusalKind::ReadOnly, Notices::OpenFailed, LastError()};
     }
-    bool written = true;
-    for (std::size_t done = 0; written && done < SaveBlockSize;) {
+    return std::nullopt;
+}
+
+std::error_code SaveFile::WriteBlock(const SaveBlock& block) {
+    for (std::size_t done = 0; done < SaveBlockSize;) {
         const ssize_t count =
-            ::pwrite(writer, block.data() + done, SaveBlockSize - done, off_t(done));
-        written = count > 0;
-        done += written ? std::size_t(count) : 0;
+            ::pwrite(writer_, block.data() + done, SaveBlockSize - done, off_t(done));
+        if (count <= 0) {
+            return count < 0 ? LastError() : std::make_error_code(std::errc::no_space_on_device);
+        }
+        done += std::size_t(count);
     }
-    written = written && ::fsync(writer) == 0;
-    return ::close(writer) == 0 && written;
+    return ::fsync(writer_) == 0 ? std::error_code() : LastError();
+}
+
+std::optional<std::uintmax_t> SaveFile::Length() const {
+    struct stat status;
+    if (::fstat(fileno(stream()), &status) != 0) {
+        return std::nullopt;
+    }
+    return std::uintmax_t(status.st_size);
 }
 
 } // namespace zolt

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save_file.h"
 
+#include <cerrno>
 #include <system_error>
 #include <thread>
 
@@ -11,24 +12,34 @@
 namespace zolt {
 namespace {
 
+std::error_code LastError() {
+    return {int(GetLastError()), std::system_category()};
+}
+
+// What the C library said of the call that failed; an I/O error when it
+// said nothing.
+std::error_code CError() {
+    return {errno ? errno : EIO, std::generic_category()};
+}
+
 // Locks the save block by polling, so that the wait has an end. Windows locks
 // are mandatory: another program cannot read the block meanwhile either. A
 // lock that the file system refuses is a refusal too: unlocked, two rewrites
 // at once would lose one's change.
-std::optional<Notice> LockWithin(HANDLE file, SaveAccess access) {
+std::optional<Refusal> LockWithin(HANDLE file, SaveAccess access, std::chrono::milliseconds wait) {
     const DWORD flags =
         LOCKFILE_FAIL_IMMEDIATELY | (access == SaveAccess::Update ? LOCKFILE_EXCLUSIVE_LOCK : 0);
-    const auto deadline = std::chrono::steady_clock::now() + SaveFile::LockWait;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         OVERLAPPED start{};
         if (LockFileEx(file, flags, 0, DWORD(SaveBlockSize), 0, &start)) {
             return std::nullopt;
         }
         if (GetLastError() != ERROR_LOCK_VIOLATION) {
-            return Notices::LockFailed;
+            return Refusal{RefusalKind::LockRefused, Notices::LockFailed, LastError()};
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            return Notices::Busy;
+            return Refusal{RefusalKind::Busy, Notices::Busy, {}};
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -42,7 +53,8 @@ bool IsRegularFile(HANDLE file) {
 
 } // namespace
 
-std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAccess access) {
+std::optional<Refusal> SaveFile::Open(const std::filesystem::path& name, SaveAccess access,
+                                      std::chrono::milliseconds lockWait) {
     // Asked for no access, the handle only names what is there: a device is
     // not opened for reading or writing.
     constexpr DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -50,24 +62,29 @@ std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAcce
         CreateFileW(name.c_str(), 0, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (found == INVALID_HANDLE_VALUE) {
         // What is no regular file is "no file", whatever made the open fail.
+        const std::error_code error = LastError();
         std::error_code ignored;
-        return std::filesystem::is_regular_file(name, ignored) ? Notices::OpenFailed
-                                                               : Notices::NoFile;
+        const auto type = std::filesystem::status(name, ignored).type();
+        return type == std::filesystem::file_type::regular
+                   ? Refusal{RefusalKind::Unreadable, Notices::OpenFailed, error}
+                   : NotAFile(type, error);
     }
     if (!IsRegularFile(found)) {
         CloseHandle(found);
-        return Notices::NoFile;
+        return NotAFile(std::filesystem::file_type::unknown, {});
     }
     // The same file, opened for update at once: on Windows that neither
     // copies nor announces anything, and it tells exactly whether the rewrite
     // could write.
     const bool update = access == SaveAccess::Update;
     const HANDLE file = ReOpenFile(found, GENERIC_READ | (update ? GENERIC_WRITE : 0), share, 0);
+    const std::error_code openError = LastError();
     CloseHandle(found);
     if (file == INVALID_HANDLE_VALUE) {
-        return Notices::OpenFailed;
+        return Refusal{update ? RefusalKind::ReadOnly : RefusalKind::Unreadable,
+                       Notices::OpenFailed, openError};
     }
-    if (auto refusal = LockWithin(file, access)) {
+    if (auto refusal = LockWithin(file, access, lockWait)) {
         CloseHandle(file);
         return refusal;
     }
@@ -75,32 +92,53 @@ std::optional<Notice> SaveFile::Open(const std::filesystem::path& name, SaveAcce
         _open_osfhandle(reinterpret_cast<intptr_t>(file), (update ? 0 : _O_RDONLY) | _O_BINARY);
     if (descriptor < 0) {
         CloseHandle(file);
-        return Notices::OpenFailed;
+        return Refusal{RefusalKind::Unreadable, Notices::OpenFailed, {}};
     }
     stream_.reset(_fdopen(descriptor, update ? "rb+" : "rb"));
     if (!stream_) {
         _close(descriptor);
-        return Notices::OpenFailed;
+        return Refusal{RefusalKind::Unreadable, Notices::OpenFailed, {}};
     }
     // Unbuffered, the stream reads and writes the block and not a byte more.
     std::setvbuf(stream(), nullptr, _IONBF, 0);
     return std::nullopt;
 }
 
-std::optional<Notice> SaveFile::ReadBlock(SaveBlock& block) {
+std::optional<Refusal> SaveFile::ReadBlock(SaveBlock& block) {
     if (std::fseek(stream(), 0, SEEK_SET) != 0) {
-        return Notices::ReadFailed;
+        return Refusal{RefusalKind::Unreadable, Notices::ReadFailed, CError()};
     }
     if (std::fread(block.data(), SaveBlockSize, 1, stream()) != 1) {
-        return std::ferror(stream()) ? Notices::ReadFailed : Notices::TooSmall;
+        if (std::ferror(stream())) {
+            return Refusal{RefusalKind::Unreadable, Notices::ReadFailed, CError()};
+        }
+        return Refusal{RefusalKind::TooSmall, Notices::TooSmall, {}};
     }
     return std::nullopt;
 }
 
-bool SaveFile::WriteBlock(const SaveBlock& block) {
-    return std::fseek(stream(), 0, SEEK_SET) == 0 &&
-           std::fwrite(block.data(), SaveBlockSize, 1, stream()) == 1 &&
-           std::fflush(stream()) == 0 && _commit(_fileno(stream())) == 0;
+// Open already opened the file for update, which told whether it could be
+// written.
+std::optional<Refusal> SaveFile::OpenForWriting() {
+    return std::nullopt;
+}
+
+std::error_code SaveFile::WriteBlock(const SaveBlock& block) {
+    errno = 0;
+    if (std::fseek(stream(), 0, SEEK_SET) != 0 ||
+        std::fwrite(block.data(), SaveBlockSize, 1, stream()) != 1 || std::fflush(stream()) != 0 ||
+        _commit(_fileno(stream())) != 0) {
+        return CError();
+    }
+    return {};
+}
+
+std::optional<std::uintmax_t> SaveFile::Length() const {
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream()))), &size)) {
+        return std::nullopt;
+    }
+    return std::uintmax_t(size.QuadPart);
 }
 
 } // namespace zolt

@@ -5,8 +5,8 @@
 #include "message_box.h"
 #include "notice.h"
 #include "open_dialog.h"
-#include "rewrite_asking.h"
 #include "rewrite_save_file.h"
+#include "save_rewrite.h"
 #include "text_conversion.h"
 #include "window_texts.h"
 
@@ -123,12 +123,27 @@ void TForm1::Button1Click() {
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         options.set(index, boxes[index]->isChecked());
     }
-    const auto confirm = [this](const zolt::SaveField& field) {
-        return ShowNotice(zolt::WindowTexts::ForeignSaveQuestion(field)) == MessageBoxResult::Yes;
-    };
-    if (const auto notice = zolt::RewriteSaveFileAsking(OpenDialog1->FileName, options, confirm)) {
-        ShowNotice(*notice);
+    auto opened = zolt::OpenForRewrite(OpenDialog1->FileName, options);
+    if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
+        ShowNotice(refusal->notice);
+        return;
     }
+    auto& save = std::get<zolt::SaveRewrite>(opened);
+    if (const auto foreign = save.FirstForeignField()) {
+        // A box may stay open for minutes: the file is let go meanwhile, so
+        // that other rewrites need not wait for the answer, and the answer
+        // holds only for the file as it was when asked.
+        save.Close();
+        if (ShowNotice(zolt::WindowTexts::ForeignSaveQuestion(*foreign)) != MessageBoxResult::Yes) {
+            return;
+        }
+        if (const auto refusal = save.ReopenUnchanged()) {
+            ShowNotice(refusal->notice);
+            return;
+        }
+    }
+    const auto failure = save.Commit();
+    ShowNotice(failure ? failure->notice : zolt::Notices::Done);
 }
 
 int TForm1::ShowNotice(const zolt::Notice& notice) {

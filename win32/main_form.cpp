@@ -2,7 +2,7 @@
 #include "main_form.h"
 
 #include "application.h"
-#include "rewrite_asking.h"
+#include "save_rewrite.h"
 #include "text_conversion.h"
 #include "window_texts.h"
 
@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <variant>
 
 namespace {
 
@@ -316,12 +317,27 @@ void TForm1::Button1Click() {
         options.set(index,
                     IsDlgButtonChecked(clientArea_, IDC_CHECKBOX1 + int(index)) == BST_CHECKED);
     }
-    const auto confirm = [](const zolt::SaveField& field) {
-        return ShowNotice(texts::ForeignSaveQuestion(field)) == IDYES;
-    };
-    if (const auto notice = zolt::RewriteSaveFileAsking(OpenDialog1.FileName, options, confirm)) {
-        ShowNotice(*notice);
+    auto opened = zolt::OpenForRewrite(OpenDialog1.FileName, options);
+    if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
+        ShowNotice(refusal->notice);
+        return;
     }
+    auto& save = std::get<zolt::SaveRewrite>(opened);
+    if (const auto foreign = save.FirstForeignField()) {
+        // A box may stay open for minutes: the file is let go meanwhile, so
+        // that other rewrites need not wait for the answer, and the answer
+        // holds only for the file as it was when asked.
+        save.Close();
+        if (ShowNotice(texts::ForeignSaveQuestion(*foreign)) != IDYES) {
+            return;
+        }
+        if (const auto refusal = save.ReopenUnchanged()) {
+            ShowNotice(refusal->notice);
+            return;
+        }
+    }
+    const auto failure = save.Commit();
+    ShowNotice(failure ? failure->notice : zolt::Notices::Done);
 }
 
 void TForm1::Button2Click() {

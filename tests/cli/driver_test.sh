@@ -153,7 +153,7 @@ make_save "$work/pristine" 3014
 locked="$work/LOCKED.USG"
 make_save "$locked" 3014
 chmod 444 "$locked"
-for flags in "-a" "-b -a" "-b -a" "-n -a"; do
+for flags in "-a" "-b -a" "-n -a"; do
     run as_user "${driver[@]}" $flags "$locked"
     check "read-only file, $flags: exit 1" status_is 1
     check "read-only file, $flags: cannot be opened" err_is "$locked: ファイルを開けませんでした"
@@ -165,6 +165,29 @@ make_save "$short" 3000
 run "${driver[@]}" -b -a "$short"
 check "short file with -b: its notice" err_is "$short: ファイルが小さすぎます（3014バイト未満）"
 check "short file with -b: no backup" sh -c "! ls '$short'.bak* 2>/dev/null"
+
+# A save that passes every check but does not open for writing, as a running
+# program does not (ETXTBSY), is refused as one that cannot be opened, with
+# nothing written and before its backup is made.
+running="$work/RUNNING.USG"
+cp /bin/sleep "$running"
+"$running" 60 &
+runner=$!
+timeout 10 sh -c "until [ \"\$(readlink /proc/$runner/exe)\" = '$running' ]; do sleep 0.05; done"
+cp "$running" "$work/running-before"
+if ! (: >>"$running") 2>/dev/null; then
+    for flags in "-f -o 16" "-b -f -o 16"; do
+        run "${driver[@]}" $flags "$running"
+        check "running program, $flags: exit 1" status_is 1
+        check "running program, $flags: cannot be opened" err_is "$running: ファイルを開けませんでした"
+        check "running program, $flags: unchanged" cmp -s "$running" "$work/running-before"
+        check "running program, $flags: no backup" sh -c "! ls '$running'.bak* 2>/dev/null"
+    done
+else
+    echo "# this system lets a running program be written: the running-program case is left out"
+fi
+kill "$runner"
+wait "$runner" 2>/dev/null
 
 mkdir "$work/shut"
 shut="$work/shut/SAVE.USG"

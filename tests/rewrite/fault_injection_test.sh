@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # I/O errors injected into the real driver: every one ends in its notice and
 # exit 1, never in the "done" notice, and an error before the write leaves
-# the file as it was.
+# the file as it was, with no backup.
 set -u
 rewrite=$1
 . "$(dirname "$0")/../lib/checks.sh"
@@ -10,6 +10,7 @@ rewrite=$1
 require strace
 
 save="$work/SAVE.USG"
+open_failed="ファイルを開けませんでした"
 write_failed="ファイルに書き込めませんでした"
 
 # fault INJECTION NOTICE UNTOUCHED [FLAGS]: the call that strace's INJECTION
@@ -30,28 +31,59 @@ fault() {
     check "$flags, $injection: no done notice" out_empty
     if [ "$untouched" = yes ]; then
         check "$flags, $injection: file unchanged" cmp -s "$save" "$work/original"
+        check "$flags, $injection: no backup" sh -c "! ls '$save'.bak* >/dev/null 2>&1"
     fi
 }
 
-# nth_open PATTERN: which open, counted from the start of the driver, is the
-# first that PATTERN matches in a rewrite: the opens of the save that go
-# through /proc/self/fd/N rather than its name.
-nth_open() {
+# trace FLAGS: a rewrite with FLAGS, its opens and closes traced, so that
+# the calls to fail are picked by what they open and close rather than by
+# their order: the opens of the save that go through /proc/self/fd/N rather
+# than its name, and the closes of the descriptors they return.
+trace() {
     make_save "$save" 3014
-    strace -o "$work/trace" -e trace=openat "$rewrite" -a "$save" >/dev/null 2>&1
-    grep -v '^+++' "$work/trace" | grep -n -m 1 -e "$1" | cut -d: -f1
+    strace -o "$work/trace" -e trace=openat,close "$rewrite" $1 "$save" >/dev/null 2>&1
+    rm -f "$save"*
 }
-read_open=$(nth_open '"/proc/self/fd/[0-9]*", O_RDONLY')
-write_open=$(nth_open 'O_WRONLY')
+
+# nth_open PATTERN: which open, counted from the start of the driver, is the
+# first that PATTERN matches.
+nth_open() {
+    awk -v pattern="$1" '/^openat\(/ { opens++; if ($0 ~ pattern) { print opens; exit } }' "$work/trace"
+}
+
+# nth_close PATTERN: which close, counted from the start of the driver,
+# closes the descriptor that the first open matching PATTERN returned.
+nth_close() {
+    awk -v pattern="$1" '
+        /^close\(/ { closes++ }
+        descriptor == "" && /^openat\(/ && $0 ~ pattern { descriptor = $NF }
+        descriptor != "" && index($0, "close(" descriptor ")") == 1 { print closes; exit }
+    ' "$work/trace"
+}
+
+read_open_pattern='"/proc/self/fd/[0-9]*", O_RDONLY'
+write_open_pattern='"/proc/self/fd/[0-9]*", O_WRONLY'
+trace -a
+read_open=$(nth_open "$read_open_pattern")
 
 fault openat:error=EIO:when=1 "ファイルを開けませんでした" yes
 fault "all:openat:error=EACCES:when=$read_open" "ファイルを開けませんでした" yes
 fault pread64:error=EIO:when=1 "ファイルを読み込めませんでした" yes
-fault "all:openat:error=EIO:when=$write_open" "$write_failed" yes
+# The open for writing comes after every check and before the backup: its
+# refusal leaves the file as it was, and no backup.
+for flags in "-a" "-b -a"; do
+    trace "$flags"
+    write_open=$(nth_open "$write_open_pattern")
+    fault "all:openat:error=EIO:when=$write_open" "$open_failed" yes "$flags"
+    fault "all:openat:error=ETXTBSY:when=$write_open" "$open_failed" yes "$flags"
+done
 fault pwrite64:error=EIO:when=1 "$write_failed" yes
 fault fsync:error=EIO:when=1 "$write_failed" no
-fault close:error=EIO:when=2 "$write_failed" no # the one written to
-fault close:error=EIO:when=3 "$write_failed" no # the one locked
+for flags in "-a" "-b -a"; do
+    trace "$flags"
+    fault "all:close:error=EIO:when=$(nth_close "$write_open_pattern")" "$write_failed" no "$flags" # the one written to
+    fault "all:close:error=EIO:when=$(nth_close "$read_open_pattern")" "$write_failed" no "$flags" # the one locked
+done
 
 # A file system that refuses the lock (a network one without its lock
 # service) gets no rewrite, nor a dry run or a look that would go unlocked.

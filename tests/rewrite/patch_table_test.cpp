@@ -25,12 +25,6 @@ std::map<std::size_t, unsigned char> ExpectedWrites(std::size_t number) {
     return writes;
 }
 
-RewriteOptions Only(std::size_t number) {
-    RewriteOptions options;
-    options.set(number - 1);
-    return options;
-}
-
 SaveBlock PatternBlock() {
     const auto bytes = PatternBytes(SaveBlockSize);
     SaveBlock block;
@@ -55,7 +49,7 @@ TEST_P(EachOption, WritesExactlyItsDigitsAndNothingElse) {
     const std::size_t number = GetParam();
     const SaveBlock before = PatternBlock();
     SaveBlock block = before;
-    PatchSaveBlock(block, Only(number));
+    PatchSaveBlock(block, testing::Options({int(number)}));
 
     const auto expected = ExpectedWrites(number);
     std::set<std::size_t> expectedOffsets;
@@ -100,7 +94,7 @@ TEST(PatchSaveBlock, OverwritesWhateverThePositionsHeld) {
     for (const unsigned char filler : {0x00, 0x20, 0x35, 0xff}) {
         SaveBlock block;
         block.fill(filler);
-        PatchSaveBlock(block, Only(16));
+        PatchSaveBlock(block, testing::Options({16}));
         EXPECT_EQ(std::string(block.begin() + 29, block.begin() + 34), "60000")
             << "filler " << int(filler);
         EXPECT_EQ(block[28], filler);
@@ -109,8 +103,8 @@ TEST(PatchSaveBlock, OverwritesWhateverThePositionsHeld) {
 }
 
 TEST(PatchSaveBlock, ASetChangesTheUnionOfItsOptionsAndASecondRunNothing) {
-    const RewriteOptions sets[] = {Only(1) | Only(2), Only(3) | Only(16),
-                                   Only(1) | Only(8) | Only(15) | Only(16), RewriteOptions{}.set()};
+    const RewriteOptions sets[] = {testing::Options({1, 2}), testing::Options({3, 16}),
+                                   testing::Options({1, 8, 15, 16}), RewriteOptions{}.set()};
     for (const RewriteOptions& options : sets) {
         const SaveBlock before = PatternBlock();
         std::set<std::size_t> united;

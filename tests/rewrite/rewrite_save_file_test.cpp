@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite_save_file.h"
 
+#include "save_layout.h"
+#include "save_rewrite.h"
 #include "temp_files.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
+#include <variant>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -20,28 +24,15 @@ namespace zolt {
 namespace {
 
 using testing::Bytes;
+using testing::Options;
+using testing::PatchedByLayout;
 using testing::PatternBytes;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-RewriteOptions Only(std::size_t number) {
-    RewriteOptions options;
-    options.set(number - 1);
-    return options;
-}
-
 std::string Utf8(std::u8string_view text) {
     return std::string(text.begin(), text.end());
-}
-
-// The file as a rewrite with these options must leave it.
-Bytes Patched(Bytes bytes, const RewriteOptions& options) {
-    SaveBlock block;
-    std::copy_n(bytes.begin(), SaveBlockSize, block.begin());
-    PatchSaveBlock(block, options);
-    std::copy(block.begin(), block.end(), bytes.begin());
-    return bytes;
 }
 
 class RewriteSaveFileTest : public ::testing::Test {
@@ -55,7 +46,7 @@ TEST_F(RewriteSaveFileTest, RewritesTheMoneyInAFileOfExactlyOneBlock) {
     std::copy_n("12345", 5, before.begin() + 29);
     WriteBytes(save, before);
 
-    EXPECT_EQ(RewriteSaveFile(save, Only(16)), Notices::Done);
+    EXPECT_EQ(RewriteSaveFile(save, Options({16})), Notices::Done);
 
     Bytes expected = before;
     std::copy_n("60000", 5, expected.begin() + 29);
@@ -66,16 +57,14 @@ TEST_F(RewriteSaveFileTest, KeepsTheLengthAndEveryByteAfterTheBlock) {
     const auto save = dir / "LONG.USG";
     const Bytes before = PatternBytes(SaveBlockSize + 5000, 3);
     WriteBytes(save, before);
-    const RewriteOptions options = Only(1) | Only(15) | Only(16);
-
-    EXPECT_EQ(RewriteSaveFile(save, options), Notices::Done);
-    EXPECT_EQ(ReadBytes(save), Patched(before, options));
+    EXPECT_EQ(RewriteSaveFile(save, Options({1, 15, 16})), Notices::Done);
+    EXPECT_EQ(ReadBytes(save), PatchedByLayout(before, {1, 15, 16}));
 }
 
 TEST_F(RewriteSaveFileTest, RepeatingARequestChangesNothingMore) {
     const auto save = dir / "SAVE.USG";
     WriteBytes(save, PatternBytes(SaveBlockSize));
-    const RewriteOptions options = Only(2) | Only(9);
+    const RewriteOptions options = Options({2, 9});
 
     ASSERT_EQ(RewriteSaveFile(save, options), Notices::Done);
     const Bytes once = ReadBytes(save);
@@ -90,9 +79,9 @@ TEST_F(RewriteSaveFileTest, NothingOfOneFileReachesTheNext) {
     WriteBytes(first, PatternBytes(SaveBlockSize, 2));
     WriteBytes(second, secondBefore);
 
-    ASSERT_EQ(RewriteSaveFile(first, Only(5)), Notices::Done);
-    ASSERT_EQ(RewriteSaveFile(second, Only(6)), Notices::Done);
-    EXPECT_EQ(ReadBytes(second), Patched(secondBefore, Only(6)));
+    ASSERT_EQ(RewriteSaveFile(first, Options({5})), Notices::Done);
+    ASSERT_EQ(RewriteSaveFile(second, Options({6})), Notices::Done);
+    EXPECT_EQ(ReadBytes(second), PatchedByLayout(secondBefore, 6));
 }
 
 TEST_F(RewriteSaveFileTest, TakesNamesWithJapaneseCharactersAndSpaces) {
@@ -103,8 +92,8 @@ TEST_F(RewriteSaveFileTest, TakesNamesWithJapaneseCharactersAndSpaces) {
     const auto listed = std::filesystem::directory_iterator(dir.path())->path().filename();
     EXPECT_EQ(Utf8(listed.u8string()), Utf8(u8"セーブ データ 1.USG"));
 
-    EXPECT_EQ(RewriteSaveFile(save, Only(3)), Notices::Done);
-    EXPECT_EQ(ReadBytes(save), Patched(before, Only(3)));
+    EXPECT_EQ(RewriteSaveFile(save, Options({3})), Notices::Done);
+    EXPECT_EQ(ReadBytes(save), PatchedByLayout(before, 3));
 }
 
 TEST_F(RewriteSaveFileTest, FollowsSymbolicLinks) {
@@ -117,27 +106,29 @@ TEST_F(RewriteSaveFileTest, FollowsSymbolicLinks) {
     const auto link = dir / "link.USG";
     std::filesystem::create_symlink(save, link);
 
-    EXPECT_EQ(RewriteSaveFile(link, Only(16)), Notices::Done);
-    EXPECT_EQ(ReadBytes(save), Patched(before, Only(16)));
+    EXPECT_EQ(RewriteSaveFile(link, Options({16})), Notices::Done);
+    EXPECT_EQ(ReadBytes(save), PatchedByLayout(before, 16));
 }
 
-struct Refusal {
+struct RefusedCase {
     const char* name;
     std::size_t fileSize; // of the save made for the case, if any
     RewriteOptions options;
     Notice notice;
 };
 
-void PrintTo(const Refusal& refusal, std::ostream* out) {
+void PrintTo(const RefusedCase& refusal, std::ostream* out) {
     *out << refusal.name << ": " << refusal.fileSize << " bytes, options " << refusal.options
          << ", notice " << refusal.notice.text;
 }
 
-class RefusedRequest : public RewriteSaveFileTest, public ::testing::WithParamInterface<Refusal> {};
+class RefusedRequest : public RewriteSaveFileTest,
+                       public ::testing::WithParamInterface<RefusedCase> {};
 
-// A refused request must leave the file and SaveBuffer exactly as they were.
+// A refused request must leave the file and SaveBuffer exactly as they were,
+// even one refused once it has read what there was to read.
 TEST_P(RefusedRequest, LeavesFileAndBufferAlone) {
-    const Refusal& refusal = GetParam();
+    const RefusedCase& refusal = GetParam();
     const auto save = dir / "SAVE.USG";
     const Bytes before = PatternBytes(refusal.fileSize, 5);
     WriteBytes(save, before);
@@ -147,18 +138,16 @@ TEST_P(RefusedRequest, LeavesFileAndBufferAlone) {
 
     EXPECT_EQ(RewriteSaveFile(save, refusal.options), refusal.notice);
     EXPECT_EQ(ReadBytes(save), before);
-    if (refusal.notice == Notices::NoOption) {
-        EXPECT_EQ(SaveBuffer, marked);
-    }
+    EXPECT_EQ(SaveBuffer, marked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedRequest,
-    ::testing::Values(Refusal{"NoOption", SaveBlockSize, {}, Notices::NoOption},
-                      Refusal{"Empty", 0, Only(16), Notices::TooSmall},
-                      Refusal{"OneByte", 1, Only(1), Notices::TooSmall},
-                      Refusal{"OneByteShort", SaveBlockSize - 1, RewriteOptions{}.set(),
-                              Notices::TooSmall}),
+    ::testing::Values(RefusedCase{"NoOption", SaveBlockSize, {}, Notices::NoOption},
+                      RefusedCase{"Empty", 0, Options({16}), Notices::TooSmall},
+                      RefusedCase{"OneByte", 1, Options({1}), Notices::TooSmall},
+                      RefusedCase{"OneByteShort", SaveBlockSize - 1, RewriteOptions{}.set(),
+                                  Notices::TooSmall}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RewriteSaveFileTest, RefusesWhatIsNoFileBeforeLookingAtTheOptions) {
@@ -172,33 +161,11 @@ TEST_F(RewriteSaveFileTest, RefusesWhatIsNoFileBeforeLookingAtTheOptions) {
 #endif
     const std::filesystem::path names[] = {"", dir / "MISSING.USG", dir.path(), fifo, device};
     for (const auto& name : names) {
-        EXPECT_EQ(RewriteSaveFile(name, Only(16)), Notices::NoFile) << name;
+        EXPECT_EQ(RewriteSaveFile(name, Options({16})), Notices::NoFile) << name;
         EXPECT_EQ(RewriteSaveFile(name, {}), Notices::NoFile) << name;
     }
 }
 
-TEST_F(RewriteSaveFileTest, AHookSeesTheBlockAsReadAndItsRefusalWritesNothing) {
-    const auto save = dir / "SAVE.USG";
-    const Bytes before = PatternBytes(SaveBlockSize + 10);
-    WriteBytes(save, before);
-    Bytes seen;
-    const BeforeWrite refuse = [&](const SaveBlock& block, SaveFile& file) {
-        seen.assign(block.begin(), block.end());
-        EXPECT_TRUE(file.stream());
-        return std::optional(Notices::BackupFailed);
-    };
-
-    EXPECT_EQ(RewriteSaveFile(save, Only(16), refuse), Notices::BackupFailed);
-    EXPECT_EQ(seen, Bytes(before.begin(), before.begin() + SaveBlockSize));
-    EXPECT_EQ(ReadBytes(save), before);
-
-    const BeforeWrite allow = [](const SaveBlock&, SaveFile&) { return std::optional<Notice>(); };
-    EXPECT_EQ(RewriteSaveFile(save, Only(16), allow), Notices::Done);
-    EXPECT_EQ(ReadBytes(save), Patched(before, Only(16)));
-}
-
-// Another rewrite holds the file: this one waits a few seconds, then gives up
-// and leaves the file alone.
 // Holds a lock on the file as another rewrite would, while it lives.
 class LockHolder {
 public:
@@ -233,6 +200,9 @@ private:
     bool locked_;
 };
 
+// Another rewrite holds the file: this one waits, then gives up and leaves the
+// file alone. The wait is shortened here; a rewrite's five seconds take the
+// same way.
 TEST_F(RewriteSaveFileTest, RefusesAFileThatStaysLockedByAnotherRewrite) {
     const auto save = dir / "SAVE.USG";
     const Bytes before = PatternBytes(SaveBlockSize);
@@ -240,36 +210,14 @@ TEST_F(RewriteSaveFileTest, RefusesAFileThatStaysLockedByAnotherRewrite) {
     {
         const LockHolder holder(save);
         ASSERT_TRUE(holder.locked());
-        EXPECT_EQ(RewriteSaveFile(save, Only(1)), Notices::Busy);
-        EXPECT_EQ(PreviewSaveFile(save, Only(1)).refusal, Notices::Busy);
+        const auto opened = OpenForRewrite(save, Options({1}), std::chrono::milliseconds(100));
+        const auto* refusal = std::get_if<Refusal>(&opened);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->kind, RefusalKind::Busy);
+        EXPECT_EQ(refusal->notice, Notices::Busy);
     }
     EXPECT_EQ(ReadBytes(save), before);
-    EXPECT_EQ(RewriteSaveFile(save, Only(1)), Notices::Done);
-}
-
-TEST(PreviewSaveFile, ListsTheBytesThatWouldChangeAndWritesNothing) {
-    TempDir dir;
-    const auto save = dir / "SAVE.USG";
-    Bytes before = PatternBytes(SaveBlockSize);
-    std::copy_n("62000", 5, before.begin() + 29);
-    WriteBytes(save, before);
-    SaveBuffer.fill(0);
-
-    const RewritePreview preview = PreviewSaveFile(save, Only(16));
-    EXPECT_FALSE(preview.refusal);
-    const std::vector<ByteChange> expected = {{30, '2', '0'}};
-    EXPECT_EQ(preview.changes, expected);
-    EXPECT_EQ(ReadBytes(save), before);
-    EXPECT_EQ(SaveBuffer, SaveBlock{});
-}
-
-TEST(PreviewSaveFile, RefusesLikeTheRewrite) {
-    TempDir dir;
-    const auto save = dir / "SHORT.USG";
-    WriteBytes(save, PatternBytes(100));
-    EXPECT_EQ(PreviewSaveFile(save, Only(1)).refusal, Notices::TooSmall);
-    EXPECT_EQ(PreviewSaveFile(save, {}).refusal, Notices::NoOption);
-    EXPECT_EQ(PreviewSaveFile(dir / "NONE.USG", Only(1)).refusal, Notices::NoFile);
+    EXPECT_EQ(RewriteSaveFile(save, Options({1})), Notices::Done);
 }
 
 } // namespace

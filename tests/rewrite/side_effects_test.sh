@@ -70,6 +70,18 @@ a save of another kind, with backup|-b -o 3|\040\067|0
 a rewrite|-a|11|1
 TABLE
 
+# A rewrite makes no more system calls on the save and its descriptors than
+# it did when counted: 12 (the look, the checks, the opens for reading and
+# for writing, the lock, the read, the write, the flush and the closes).
+calls_on_save() {
+    strace -f -y -o "$work/trace" "$rewrite" "$@" "$save" >"$work/out" 2>"$work/err"
+    grep -cF "<$save>" "$work/trace"
+}
+make_save "$save" 3014
+calls=$(calls_on_save -a)
+check "a rewrite makes $calls system calls on the save, no more than 12" [ "$calls" -le 12 ]
+check "... and is done" out_is "$save: 書き換えが終了しました"
+
 # The dry run refuses what the rewrite refuses, and finds it out without
 # opening the save for writing: an immutable file, an append-only one, one
 # on a read-only file system (in a mount namespace of the test's own).

@@ -14,4 +14,12 @@ std::vector<LayoutWrite> LayoutWritesOf(int number) {
     return writes;
 }
 
+RewriteOptions Options(std::initializer_list<int> numbers) {
+    RewriteOptions options;
+    for (const int number : numbers) {
+        options.set(std::size_t(number - 1));
+    }
+    return options;
+}
+
 } // namespace zolt::testing

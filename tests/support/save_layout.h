@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "patch_table.h"
+
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +31,17 @@ template <class Bytes> Bytes PatchedByLayout(Bytes bytes, int number) {
     }
     return bytes;
 }
+
+// The bytes with the writes of each option in `numbers` made.
+template <class Bytes> Bytes PatchedByLayout(Bytes bytes, std::initializer_list<int> numbers) {
+    for (const int number : numbers) {
+        bytes = PatchedByLayout(bytes, number);
+    }
+    return bytes;
+}
+
+// The options numbered 1 to 16 as the window and the driver number them.
+RewriteOptions Options(std::initializer_list<int> numbers);
 
 // The bytes as a save of scenarios 15 to 25 holds them: the digit 1 at every
 // place that the layout names, so that each option's writes show.

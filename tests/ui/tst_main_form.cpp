@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
@@ -464,8 +465,8 @@ void MainFormTest::startRewritesTheChosenFileWithTheTickedOptions() {
     QCOMPARE(notice.caption, QStringLiteral("完了"));
     QCOMPARE(notice.icon, QMessageBox::Warning);
 
-    QCOMPARE(ReadAll(save), zolt::testing::PatchedByLayout(
-                                zolt::testing::PatchedByLayout(before, 1), 16));
+    QCOMPARE(ReadAll(save),
+             zolt::testing::PatchedByLayout(zolt::testing::PatchedByLayout(before, 1), 16));
     QVERIFY(boxes[0]->isChecked() && boxes[15]->isChecked());
     QCOMPARE(Chosen(form), save);
 }
@@ -520,9 +521,11 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave_data() {
     QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<bool>("foreign"); // option 3's second value holds " 7"
     QTest::addColumn<QMessageBox::StandardButton>("answer");
-    QTest::addColumn<bool>("changeWhileAsking");
+    // While the question is open: "" nothing, else the byte changed (an
+    // offset and its new value, "784=X"), or "removed"
+    QTest::addColumn<QString>("changeWhileAsking");
     QTest::addColumn<QStringList>("shown");
-    QTest::addColumn<QString>("after"); // "patched", "kept" or "changed"
+    QTest::addColumn<QString>("after"); // "patched", "kept", "changed" or "gone"
 
     const QString question = QStringLiteral(
         "シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20 "
@@ -531,23 +534,31 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave_data() {
     const QString changed =
         QStringLiteral("確認中にファイルが変更されました。ファイルを選び直してください");
     const QList<int> third{3, 16};
+    const QString none;
     QTest::newRow("save of scenarios 15 to 25")
-        << third << false << QMessageBox::No << false << QStringList{done} << "patched";
+        << third << false << QMessageBox::No << none << QStringList{done} << "patched";
     QTest::newRow("foreign value ticked, No")
-        << third << true << QMessageBox::No << false << QStringList{question} << "kept";
+        << third << true << QMessageBox::No << none << QStringList{question} << "kept";
     QTest::newRow("foreign value ticked, Yes")
-        << third << true << QMessageBox::Yes << false << QStringList{question, done} << "patched";
+        << third << true << QMessageBox::Yes << none << QStringList{question, done} << "patched";
     QTest::newRow("foreign value not ticked")
-        << QList<int>{1, 16} << true << QMessageBox::No << false << QStringList{done} << "patched";
-    QTest::newRow("file changed before Yes")
-        << third << true << QMessageBox::Yes << true << QStringList{question, changed} << "changed";
+        << QList<int>{1, 16} << true << QMessageBox::No << none << QStringList{done} << "patched";
+    QTest::newRow("file changed before Yes") << third << true << QMessageBox::Yes << "784=X"
+                                             << QStringList{question, changed} << "changed";
+    QTest::newRow("byte 0 changed before Yes") << third << true << QMessageBox::Yes << "0=Z"
+                                               << QStringList{question, changed} << "changed";
+    QTest::newRow("unticked money changed before Yes")
+        << QList<int>{3} << true << QMessageBox::Yes << "29=2" << QStringList{question, changed}
+        << "changed";
+    QTest::newRow("file removed before Yes") << third << true << QMessageBox::Yes << "removed"
+                                             << QStringList{question, changed} << "gone";
 }
 
 void MainFormTest::startAsksBeforeItWritesIntoAForeignSave() {
     QFETCH(QList<int>, ticked);
     QFETCH(bool, foreign);
     QFETCH(QMessageBox::StandardButton, answer);
-    QFETCH(bool, changeWhileAsking);
+    QFETCH(QString, changeWhileAsking);
     QFETCH(QStringList, shown);
     QFETCH(QString, after);
     QTemporaryDir dir;
@@ -558,7 +569,10 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave() {
     }
     WriteAll(save, before);
     QByteArray changed = before;
-    changed.replace(784, 2, "X7");
+    if (changeWhileAsking.contains('=')) {
+        const QStringList change = changeWhileAsking.split('=');
+        changed[change[0].toInt()] = change[1].toLatin1()[0];
+    }
 
     TForm1 form;
     form.OpenDialog1->FileName = PathOf(save);
@@ -579,13 +593,19 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave() {
                     questionsAsStated =
                         questionsAsStated && box.windowTitle() == QStringLiteral("書き換え確認") &&
                         box.standardButtons() == (QMessageBox::Yes | QMessageBox::No);
-                    if (changeWhileAsking) {
+                    if (changeWhileAsking == "removed") {
+                        QFile::remove(save);
+                    } else if (!changeWhileAsking.isEmpty()) {
                         WriteAll(save, changed);
                     }
                     box.button(answer)->click();
                 });
     QCOMPARE(texts, shown);
     QVERIFY2(questionsAsStated, "a question is captioned 書き換え確認 and has Yes and No");
+    if (after == "gone") {
+        QVERIFY2(!QFile::exists(save), "a file removed while asking is not made again");
+        return;
+    }
     QCOMPARE(ReadAll(save), after == "patched" ? expected : after == "kept" ? before : changed);
 }
 

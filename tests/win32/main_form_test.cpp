@@ -462,14 +462,16 @@ TEST_F(Win32FormTest, StartRefusesWithoutFileOrTickAndChangesNothing) {
     EXPECT_EQ(ReadBytes(save), before);
 }
 
-enum class After { Patched, Kept, Changed };
+enum class After { Patched, Kept, Changed, Gone };
 
 struct ForeignCase {
     const char* name;
     std::vector<int> ticked;
     bool foreign; // option 3's second value holds " 7"
     int answer;
-    bool changeWhileAsking;
+    // While the question is open: "" nothing, else the byte changed (an
+    // offset and its new value, "784=X"), or "removed"
+    std::string changeWhileAsking;
     std::vector<std::wstring> shown;
     After after;
 };
@@ -490,14 +492,19 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
     }
     WriteBytes(save, before);
     Bytes changed = before;
-    changed[784] = 'X';
+    if (const auto equals = expected.changeWhileAsking.find('='); equals != std::string::npos) {
+        changed[std::stoul(expected.changeWhileAsking.substr(0, equals))] =
+            static_cast<unsigned char>(expected.changeWhileAsking[equals + 1]);
+    }
     TApplication::Instance().MessageBoxFunction = [&](const std::wstring& text,
                                                       const std::wstring& caption, UINT flags) {
         shown.push_back({text, caption, flags});
         if (flags != (MB_YESNO | MB_ICONQUESTION)) {
             return IDOK;
         }
-        if (expected.changeWhileAsking) {
+        if (expected.changeWhileAsking == "removed") {
+            std::filesystem::remove(save);
+        } else if (!expected.changeWhileAsking.empty()) {
             WriteBytes(save, changed);
         }
         return expected.answer;
@@ -518,6 +525,11 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
         }
     }
     EXPECT_EQ(texts, expected.shown);
+    if (expected.after == After::Gone) {
+        EXPECT_FALSE(std::filesystem::exists(save))
+            << "a file removed while asking is not made again";
+        return;
+    }
     EXPECT_EQ(ReadBytes(save), expected.after == After::Patched ? patched
                                : expected.after == After::Kept  ? before
                                                                 : changed);
@@ -533,24 +545,45 @@ constexpr const wchar_t* FileChanged =
 INSTANTIATE_TEST_SUITE_P(
     ForeignSaves, EachForeignCase,
     ::testing::Values(
-        ForeignCase{"SaveOfScenarios15To25", {3, 16}, false, IDNO, false, {Done}, After::Patched},
+        ForeignCase{"SaveOfScenarios15To25", {3, 16}, false, IDNO, "", {Done}, After::Patched},
         ForeignCase{
-            "ForeignValueTickedNo", {3, 16}, true, IDNO, false, {ForeignQuestion}, After::Kept},
+            "ForeignValueTickedNo", {3, 16}, true, IDNO, "", {ForeignQuestion}, After::Kept},
         ForeignCase{"ForeignValueTickedYes",
                     {3, 16},
                     true,
                     IDYES,
-                    false,
+                    "",
                     {ForeignQuestion, Done},
                     After::Patched},
-        ForeignCase{"ForeignValueNotTicked", {1, 16}, true, IDNO, false, {Done}, After::Patched},
+        ForeignCase{"ForeignValueNotTicked", {1, 16}, true, IDNO, "", {Done}, After::Patched},
         ForeignCase{"FileChangedBeforeYes",
                     {3, 16},
                     true,
                     IDYES,
-                    true,
+                    "784=X",
                     {ForeignQuestion, FileChanged},
-                    After::Changed}),
+                    After::Changed},
+        ForeignCase{"Byte0ChangedBeforeYes",
+                    {3, 16},
+                    true,
+                    IDYES,
+                    "0=Z",
+                    {ForeignQuestion, FileChanged},
+                    After::Changed},
+        ForeignCase{"UntickedMoneyChangedBeforeYes",
+                    {3},
+                    true,
+                    IDYES,
+                    "29=2",
+                    {ForeignQuestion, FileChanged},
+                    After::Changed},
+        ForeignCase{"FileRemovedBeforeYes",
+                    {3, 16},
+                    true,
+                    IDYES,
+                    "removed",
+                    {ForeignQuestion, FileChanged},
+                    After::Gone}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Win32FormTest, FinishClosesOnlyOnYes) {

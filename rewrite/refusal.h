@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "notice.h"
+
+#include <system_error>
+
+namespace zolt {
+
+// Why a request was not done, finer than its notice: several kinds share one
+// notice (a missing file, a folder and a FIFO are all Notices::NoFile), so
+// that a front end can word each its own way.
+enum class RefusalKind {
+    NoName,       // no file chosen
+    Missing,      // nothing by that name, or a name that cannot be looked up
+    Folder,       // a folder
+    NotRegular,   // a FIFO, a device or a socket
+    NoOption,     // no option chosen
+    TooSmall,     // shorter than the save block
+    Unreadable,   // the open for reading or the read failed
+    ReadOnly,     // the file cannot be opened for writing; nothing was written
+    Busy,         // another rewrite kept it locked for the whole wait
+    LockRefused,  // the file system refuses the lock
+    Foreign,      // a value to be overwritten holds no digits
+    Changed,      // the file changed while a question about it was open
+    BackupFailed, // the backup could not be made; nothing was written
+    WriteFailed,  // the write began and failed: the file may be damaged
+};
+
+// A request's refusal or failure: its kind, the system's error where the
+// system gave one, and the notice that the windows show.
+struct Refusal {
+    RefusalKind kind;
+    Notice notice;
+    std::error_code error;
+
+    friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+} // namespace zolt
