@@ -15,6 +15,7 @@
 #endif
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -107,15 +108,24 @@ int UsageError(std::string_view message) {
     return ExitUsage;
 }
 
+// What was typed, as a usage error echoes it: shown as names are, since a
+// shell's wildcard can make a file's name an argument.
+std::string Typed(std::string_view argument) {
+    return zolt::VisibleName(argument);
+}
+
 // Nothing when the arguments ask for help or version, or are wrong; then
-// `exitStatus` says how to end.
-std::optional<Request> ParseArguments(const std::vector<std::string>& arguments, int& exitStatus) {
+// `exitStatus` says how to end. `names` are the same arguments as the system
+// gave them, so that a file is named exactly, even by what UTF-8 cannot hold.
+std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
+                                      const std::vector<std::filesystem::path>& names,
+                                      int& exitStatus) {
     Request request;
     bool filesOnly = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (filesOnly || argument == "-" || !argument.starts_with('-')) {
-            request.files.push_back(zolt::PathFromUtf8(argument));
+            request.files.push_back(names[index]);
         } else if (argument == "--") {
             filesOnly = true;
         } else if (argument == "-h" || argument == "--help") {
@@ -151,18 +161,18 @@ std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
             } else if (index + 1 < arguments.size()) {
                 list = arguments[++index];
             } else {
-                exitStatus = UsageError("option list missing after " + std::string(argument));
+                exitStatus = UsageError("option list missing after " + Typed(argument));
                 return std::nullopt;
             }
             const auto options = zolt::ParseOptionList(list);
             if (!options) {
-                exitStatus = UsageError("option list '" + std::string(list) +
+                exitStatus = UsageError("option list '" + Typed(list) +
                                         "' must be numbers 1 to 16, such as 1-15,16");
                 return std::nullopt;
             }
             request.options |= *options;
         } else {
-            exitStatus = UsageError("unknown flag " + std::string(argument));
+            exitStatus = UsageError("unknown flag " + Typed(argument));
             return std::nullopt;
         }
     }
@@ -308,9 +318,10 @@ int Finish(int exitStatus, const std::filesystem::path* lastFile = nullptr) {
     return exitStatus;
 }
 
-int Run(const std::vector<std::string>& arguments) {
+int Run(const std::vector<std::string>& arguments,
+        const std::vector<std::filesystem::path>& names) {
     int exitStatus = ExitDone;
-    const std::optional<Request> request = ParseArguments(arguments, exitStatus);
+    const std::optional<Request> request = ParseArguments(arguments, names, exitStatus);
     if (!request) {
         return Finish(exitStatus);
     }
@@ -333,16 +344,37 @@ int Run(const std::vector<std::string>& arguments) {
     return Finish(allDone ? ExitDone : ExitRefused);
 }
 
+// The last resort: a failure that nothing here foresaw still ends the run
+// with a line that says so, and as a refusal rather than a crash.
+template <class Program> int WithLastResort(Program run) {
+    std::string what = "unforeseen error";
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        what = error.what();
+    } catch (...) {
+    }
+    zolt::WriteText(stderr, "zolt-rewrite: " + zolt::VisibleName(what) + "\n");
+    return ExitRefused;
+}
+
 } // namespace
 
 // Arguments arrive as UTF-8 on every platform: on Windows from the UTF-16
-// command line, so that Japanese names survive whatever the code page.
+// command line, so that Japanese names survive whatever the code page. The
+// files are named by the arguments as the system gave them.
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
-    return Run(zolt::Utf8Arguments(argc, argv));
+    return WithLastResort([&] {
+        return Run(zolt::Utf8Arguments(argc, argv),
+                   std::vector<std::filesystem::path>(argv + 1, argv + argc));
+    });
 }
 #else
 int main(int argc, char** argv) {
-    return Run({argv + 1, argv + argc});
+    return WithLastResort([&] {
+        return Run({argv + 1, argv + argc},
+                   std::vector<std::filesystem::path>(argv + 1, argv + argc));
+    });
 }
 #endif

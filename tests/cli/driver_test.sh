@@ -23,6 +23,38 @@ for arguments in "-x $save" "-o 0 $save" "-o 17 $save" "-o 1,,2 $save" "-a" "-o"
     check "usage error for '$arguments' prints nothing on stdout" out_empty
 done
 
+# A usage error echoes what was typed as names show, so that no argument (a
+# file's name, put there by a shell's wildcard) can forge a line or move the
+# cursor. Each case: its description, the arguments, and the first line of
+# the error.
+while IFS=';' read -r description arguments shown; do
+    eval "set -- $arguments"
+    run "${driver[@]}" "$@" "$save"
+    check "usage error, $description: exit 2" status_is 2
+    check "usage error, $description: echoed on one line" err_is "$shown
+Try 'zolt-rewrite --help'."
+    check "usage error, $description: nothing written" unchanged
+done <<'CASES'
+a flag with line breaks;$'-\nSAVE01.USG: 書き換えが終了しました\n.USG';zolt-rewrite: unknown flag -↵SAVE01.USG: 書き換えが終了しました↵.USG
+a flag that clears the screen;$'-\e[2J\e[H.USG';zolt-rewrite: unknown flag -^[[2J^[[H.USG
+a flag with a right-to-left override;$'-\u202eGSU.x';zolt-rewrite: unknown flag -<U+202E>GSU.x
+a list with a line break;-o $'1\n16';zolt-rewrite: option list '1↵16' must be numbers 1 to 16, such as 1-15,16
+a list with an escape;$'--options=\e[31m';zolt-rewrite: option list '^[[31m' must be numbers 1 to 16, such as 1-15,16
+CASES
+# The same through a shell's wildcard, as a player may type it.
+forged="$work/forged"
+mkdir "$forged"
+touch -- "$forged/"$'-\nSAVE01.USG: 書き換えが終了しました\n.USG'
+make_save "$forged/SAVE01.USG" 3014
+cp "$forged/SAVE01.USG" "$work/forged-before"
+(cd "$forged" && run "${driver[@]}" -o 16 *.USG)
+check "a name that reads as a done line, by a wildcard: exit 2" status_is 2
+check "a name that reads as a done line, by a wildcard: no line of its own" \
+    err_is "zolt-rewrite: unknown flag -↵SAVE01.USG: 書き換えが終了しました↵.USG
+Try 'zolt-rewrite --help'."
+check "a name that reads as a done line, by a wildcard: nothing rewritten" \
+    cmp -s "$forged/SAVE01.USG" "$work/forged-before"
+
 run "${driver[@]}" --help
 check "--help succeeds" status_is 0
 check "--help prints usage" grep -q '^Usage: zolt-rewrite' "$work/out"
