@@ -10,9 +10,9 @@ driver=$1
 failing_allocation=$2
 . "$(dirname "$0")/../lib/checks.sh"
 
-if ldd "$driver" | grep -q libasan; then
-    # Its run-time must come first, before any preloaded library.
-    echo "# the driver is built with AddressSanitizer: no library can be preloaded"
+if grep -qa __asan_init "$driver"; then
+    # Its allocator takes every allocation, before any preloaded library.
+    echo "# the driver is built with AddressSanitizer: no allocation can be made to fail"
     finish
     exit 0
 fi
