@@ -5,7 +5,11 @@
 #include "save_fields.h"
 #include "text_conversion.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace zolt {
 namespace {
@@ -29,21 +33,91 @@ std::string Line(const std::filesystem::path& file, std::size_t optionIndex,
     return line + "\n";
 }
 
+// The code point of the valid UTF-8 sequence at the start of the text, and
+// its length.
+std::pair<char32_t, std::size_t> FirstCodePoint(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : lead & (0x7f >> length);
+    for (std::size_t at = 1; at < length; ++at) {
+        code = code << 6 | (static_cast<unsigned char>(text[at]) & 0x3f);
+    }
+    return {code, length};
+}
+
+// What a JSON string must not hold raw for its line to stay one line to
+// every reader and to show as it is: the C0 and C1 controls, DEL, the line
+// and paragraph separators, and the controls of the text's direction.
+bool Escaped(char32_t code) {
+    return code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0x2028 || code == 0x2029 ||
+           IsDirectionControl(code);
+}
+
 // A JSON string; what is not valid UTF-8, as a name may hold, becomes U+FFFD.
 std::string JsonString(std::string_view text) {
+    const std::string valid = ValidUtf8(text);
     std::string json = "\"";
-    for (const char character : ValidUtf8(text)) {
-        if (character == '"' || character == '\\') {
-            json += std::string("\\") + character;
-        } else if (static_cast<unsigned char>(character) < 0x20) {
+    for (std::string_view rest = valid; !rest.empty();) {
+        const auto [code, length] = FirstCodePoint(rest);
+        if (code == '"' || code == '\\') {
+            json += '\\';
+            json += char(code);
+        } else if (Escaped(code)) {
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", character);
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(code));
             json += escaped;
         } else {
-            json += character;
+            json += rest.substr(0, length);
         }
+        rest.remove_prefix(length);
     }
     return json + "\"";
+}
+
+std::string Base64(std::string_view bytes) {
+    constexpr std::string_view Digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t index = 0; index < 3; ++index) {
+            group =
+                group << 8 | (index < count ? static_cast<unsigned char>(bytes[at + index]) : 0u);
+        }
+        for (std::size_t index = 0; index < 4; ++index) {
+            text += index <= count ? Digits[group >> (18 - 6 * index) & 0x3f] : '=';
+        }
+    }
+    return text;
+}
+
+// The name's exact bytes, when its text in "file" cannot give them back: a
+// name that is not valid UTF-8 (on Windows, not valid UTF-16, whose name's
+// bytes are then its UTF-16LE).
+std::optional<std::string> NameBytes(const std::filesystem::path& file) {
+#ifdef _WIN32
+    const std::wstring& name = file.native();
+    if (Utf16(Utf8(name)) == name) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    for (const wchar_t unit : name) {
+        bytes += char(unit & 0xff);
+        bytes += char(unit >> 8 & 0xff);
+    }
+    return bytes;
+#else
+    const std::string& name = file.native();
+    return ValidUtf8(name) == name ? std::nullopt : std::optional(name);
+#endif
+}
+
+// "file", and "file_bytes" where "file" cannot give the name back.
+std::string JsonName(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = NameBytes(file);
+    return "\"file\":" + JsonString(Utf8OfPath(file)) +
+           (bytes ? ",\"file_bytes\":\"" + Base64(*bytes) + "\"" : "");
 }
 
 std::string JsonField(const SaveField& field) {
@@ -65,7 +139,7 @@ std::string SaveReportText(const std::filesystem::path& file, const SaveBlock& b
 }
 
 std::string SaveReportJson(const std::filesystem::path& file, const SaveBlock& block) {
-    std::string json = "{\"file\":" + JsonString(Utf8OfPath(file)) +
+    std::string json = "{" + JsonName(file) +
                        ",\"money\":" + JsonField(FieldsOf(block, MoneyIndex).front()) +
                        ",\"characters\":[";
     for (std::size_t index = 0; index < MoneyIndex; ++index) {
@@ -81,8 +155,7 @@ std::string SaveReportJson(const std::filesystem::path& file, const SaveBlock& b
 }
 
 std::string RefusalJson(const std::filesystem::path& file, const Notice& notice) {
-    return "{\"file\":" + JsonString(Utf8OfPath(file)) +
-           ",\"refused\":{\"text\":" + JsonString(notice.text) +
+    return "{" + JsonName(file) + ",\"refused\":{\"text\":" + JsonString(notice.text) +
            ",\"caption\":" + JsonString(notice.caption) + "}}\n";
 }
 

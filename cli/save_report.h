@@ -18,10 +18,16 @@ std::string SaveReportText(const std::filesystem::path& file, const SaveBlock& b
 // The same as one line of JSON: {"file", "money", "characters": [{"caption",
 // "values"}], "digits"}, each value with its "offset", its "value" (a number,
 // or null when not all digits), "digits" and its "bytes" in hexadecimal.
+// Strings are valid UTF-8 (each ill-formed sequence as U+FFFD) with every
+// control character, DEL, U+2028, U+2029 and control of the text's direction
+// written as \uXXXX, so that every reader takes the line as one. A name that
+// is not valid UTF-8 (on Windows: UTF-16) also has its exact bytes in
+// "file_bytes", in base64 (on Windows: of its UTF-16LE), to open it again.
 std::string SaveReportJson(const std::filesystem::path& file, const SaveBlock& block);
 
 // A file refused before its block was read, as one line of JSON: {"file",
-// "refused": {"text", "caption"}}, with its notice's text and caption.
+// "refused": {"text", "caption"}}, with its notice's text and caption;
+// "file_bytes" as above.
 std::string RefusalJson(const std::filesystem::path& file, const Notice& notice);
 
 // Whether every value that the option table names holds digits.

@@ -22,16 +22,23 @@ bool ListedBefore(const std::wstring& left, const std::wstring& right) {
                                 TRUE) == CSTR_LESS_THAN;
 }
 
-std::vector<std::wstring> MatchingNames(const std::wstring& pattern) {
+bool SameIgnoringCase(wchar_t left, wchar_t right) {
+    return CompareStringOrdinal(&left, 1, &right, 1, TRUE) == CSTR_EQUAL;
+}
+
+// The names in the folder of `typed` that match its last part, from
+// `nameStart` on.
+std::vector<std::wstring> MatchingNames(const std::wstring& typed, std::size_t nameStart) {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    const HANDLE search = FindFirstFileW(typed.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return names;
     }
+    const std::wstring_view pattern = std::wstring_view(typed).substr(nameStart);
     do {
         const std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..") {
+        if (name != L"." && name != L".." && MatchesWildcard(name, pattern)) {
             names.push_back(name);
         }
     } while (FindNextFileW(search, &found));
@@ -42,6 +49,35 @@ std::vector<std::wstring> MatchingNames(const std::wstring& pattern) {
 
 } // namespace
 
+bool MatchesWildcard(std::wstring_view name, std::wstring_view pattern) {
+    // Each `*` takes as little as it can, and on a mismatch the latest one
+    // takes one unit more: an earlier one never needs to, so this takes at
+    // most the name's length times the pattern's steps.
+    std::size_t at = 0;
+    std::size_t patternAt = 0;
+    std::size_t afterStar = std::wstring_view::npos;
+    std::size_t starTook = 0;
+    while (at < name.size()) {
+        if (patternAt < pattern.size() && pattern[patternAt] == L'*') {
+            afterStar = ++patternAt;
+            starTook = at;
+        } else if (patternAt < pattern.size() &&
+                   (pattern[patternAt] == L'?' || SameIgnoringCase(pattern[patternAt], name[at]))) {
+            ++patternAt;
+            ++at;
+        } else if (afterStar != std::wstring_view::npos) {
+            patternAt = afterStar;
+            at = ++starTook;
+        } else {
+            return false;
+        }
+    }
+    while (patternAt < pattern.size() && pattern[patternAt] == L'*') {
+        ++patternAt;
+    }
+    return patternAt == pattern.size();
+}
+
 std::vector<std::filesystem::path>
 ExpandWildcards(const std::vector<std::filesystem::path>& files) {
     std::vector<std::filesystem::path> expanded;
@@ -51,7 +87,7 @@ ExpandWildcards(const std::vector<std::filesystem::path>& files) {
         const std::vector<std::wstring> names =
             typed.find_first_of(L"*?", nameStart) == std::wstring::npos
                 ? std::vector<std::wstring>()
-                : MatchingNames(typed);
+                : MatchingNames(typed, nameStart);
         if (names.empty()) {
             expanded.push_back(file);
         }

@@ -14,6 +14,7 @@
 #endif
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -77,7 +78,9 @@ void PrintUsage() {
            "                      that is not all digits shows as ?? with its bytes in hex\n"
            "      --json          with --show: one JSON object a line, one for each FILE;\n"
            "                      a refused FILE's is {\"file\":FILE,\"refused\":\n"
-           "                      {\"text\":NOTICE,\"caption\":CAPTION}}\n"
+           "                      {\"text\":NOTICE,\"caption\":CAPTION}}; a FILE whose\n"
+           "                      name is not UTF-8 (on Windows: UTF-16) also has its\n"
+           "                      bytes (on Windows: UTF-16LE) in base64 as \"file_bytes\"\n"
            "  -h, --help          print this help and exit\n"
            "      --version       print the version and exit\n"
            "\n"
@@ -96,8 +99,9 @@ void PrintUsage() {
            "begun after the one at hand, and standard error says \"write error; stopped\n"
            "after FILE\".\n"
            "A name shows on one line: a line break in it as ↵, any other control\n"
-           "character in caret notation as cat -v shows it (^I for a tab), and bytes\n"
-           "that are not UTF-8 as �.\n"
+           "character in caret notation as cat -v shows it (^I for a tab), a control\n"
+           "of the text's direction as its code point (<U+202E>), and bytes that are\n"
+           "not UTF-8 as �; so does each flag or list that a usage error echoes.\n"
            "\n"
            "Exit status: 0 when every FILE was rewritten (or, with --show, read, with\n"
            "digits in every value), 1 when any was refused or failed, or when output\n"
@@ -111,15 +115,24 @@ int UsageError(std::string_view message) {
     return ExitUsage;
 }
 
+// What was typed, as a usage error echoes it: shown as names are, since a
+// shell's wildcard can make a file's name an argument.
+std::string Typed(std::string_view argument) {
+    return zolt::VisibleName(argument);
+}
+
 // Nothing when the arguments ask for help or version, or are wrong; then
-// `exitStatus` says how to end.
-std::optional<Request> ParseArguments(const std::vector<std::string>& arguments, int& exitStatus) {
+// `exitStatus` says how to end. `names` are the same arguments as the system
+// gave them, so that a file is named exactly, even by what UTF-8 cannot hold.
+std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
+                                      const std::vector<std::filesystem::path>& names,
+                                      int& exitStatus) {
     Request request;
     bool filesOnly = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (filesOnly || argument == "-" || !argument.starts_with('-')) {
-            request.files.push_back(zolt::PathFromUtf8(argument));
+            request.files.push_back(names[index]);
         } else if (argument == "--") {
             filesOnly = true;
         } else if (argument == "-h" || argument == "--help") {
@@ -155,18 +168,18 @@ std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
             } else if (index + 1 < arguments.size()) {
                 list = arguments[++index];
             } else {
-                exitStatus = UsageError("option list missing after " + std::string(argument));
+                exitStatus = UsageError("option list missing after " + Typed(argument));
                 return std::nullopt;
             }
             const auto options = zolt::ParseOptionList(list);
             if (!options) {
-                exitStatus = UsageError("option list '" + std::string(list) +
+                exitStatus = UsageError("option list '" + Typed(list) +
                                         "' must be numbers 1 to 16, such as 1-15,16");
                 return std::nullopt;
             }
             request.options |= *options;
         } else {
-            exitStatus = UsageError("unknown flag " + std::string(argument));
+            exitStatus = UsageError("unknown flag " + Typed(argument));
             return std::nullopt;
         }
     }
@@ -302,9 +315,10 @@ int Finish(int exitStatus, const std::filesystem::path* lastFile = nullptr) {
     return exitStatus;
 }
 
-int Run(const std::vector<std::string>& arguments) {
+int Run(const std::vector<std::string>& arguments,
+        const std::vector<std::filesystem::path>& names) {
     int exitStatus = ExitDone;
-    const std::optional<Request> request = ParseArguments(arguments, exitStatus);
+    const std::optional<Request> request = ParseArguments(arguments, names, exitStatus);
     if (!request) {
         return Finish(exitStatus);
     }
@@ -327,16 +341,37 @@ int Run(const std::vector<std::string>& arguments) {
     return Finish(allDone ? ExitDone : ExitRefused);
 }
 
+// The last resort: a failure that nothing here foresaw still ends the run
+// with a line that says so, and as a refusal rather than a crash.
+template <class Program> int WithLastResort(Program run) {
+    std::string what = "unforeseen error";
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        what = error.what();
+    } catch (...) {
+    }
+    zolt::WriteText(stderr, "zolt-rewrite: " + zolt::VisibleName(what) + "\n");
+    return ExitRefused;
+}
+
 } // namespace
 
 // Arguments arrive as UTF-8 on every platform: on Windows from the UTF-16
-// command line, so that Japanese names survive whatever the code page.
+// command line, so that Japanese names survive whatever the code page. The
+// files are named by the arguments as the system gave them.
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
-    return Run(zolt::Utf8Arguments(argc, argv));
+    return WithLastResort([&] {
+        return Run(zolt::Utf8Arguments(argc, argv),
+                   std::vector<std::filesystem::path>(argv + 1, argv + argc));
+    });
 }
 #else
 int main(int argc, char** argv) {
-    return Run({argv + 1, argv + argc});
+    return WithLastResort([&] {
+        return Run({argv + 1, argv + argc},
+                   std::vector<std::filesystem::path>(argv + 1, argv + argc));
+    });
 }
 #endif

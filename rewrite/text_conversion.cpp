@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_conversion.h"
 
+#include <cstdio>
+
 namespace zolt {
 namespace {
 
@@ -61,13 +63,23 @@ bool IsLineBreak(char32_t code) {
 
 } // namespace
 
+bool IsDirectionControl(char32_t code) {
+    return (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0x200e || code == 0x200f || code == 0x061c;
+}
+
 std::filesystem::path PathFromUtf8(std::string_view text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
 std::string Utf8OfPath(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+#ifdef _WIN32
+    // path::u8string() throws on an unpaired surrogate, which a Windows name
+    // may hold; the system's conversion shows it as U+FFFD.
+    return Utf8(path.native());
+#else
+    return path.native();
+#endif
 }
 
 std::string ValidUtf8(std::string_view text) {
@@ -96,6 +108,10 @@ std::string VisibleName(std::string_view text) {
         } else if (code >= 0x80 && code < 0xa0) {
             visible += "M-^";
             visible += char((code - 0x80) ^ 0x40);
+        } else if (IsDirectionControl(code)) {
+            char mark[16];
+            std::snprintf(mark, sizeof mark, "<U+%04X>", unsigned(code));
+            visible += mark;
         } else {
             visible += rest.substr(0, sequence.length);
         }

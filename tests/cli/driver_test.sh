@@ -23,6 +23,38 @@ for arguments in "-x $save" "-o 0 $save" "-o 17 $save" "-o 1,,2 $save" "-a" "-o"
     check "usage error for '$arguments' prints nothing on stdout" out_empty
 done
 
+# A usage error echoes what was typed as names show, so that no argument (a
+# file's name, put there by a shell's wildcard) can forge a line or move the
+# cursor. Each case: its description, the arguments, and the first line of
+# the error.
+while IFS=';' read -r description arguments shown; do
+    eval "set -- $arguments"
+    run "${driver[@]}" "$@" "$save"
+    check "usage error, $description: exit 2" status_is 2
+    check "usage error, $description: echoed on one line" err_is "$shown
+Try 'zolt-rewrite --help'."
+    check "usage error, $description: nothing written" unchanged
+done <<'CASES'
+a flag with line breaks;$'-\nSAVE01.USG: 書き換えが終了しました\n.USG';zolt-rewrite: unknown flag -↵SAVE01.USG: 書き換えが終了しました↵.USG
+a flag that clears the screen;$'-\e[2J\e[H.USG';zolt-rewrite: unknown flag -^[[2J^[[H.USG
+a flag with a right-to-left override;$'-\u202eGSU.x';zolt-rewrite: unknown flag -<U+202E>GSU.x
+a list with a line break;-o $'1\n16';zolt-rewrite: option list '1↵16' must be numbers 1 to 16, such as 1-15,16
+a list with an escape;$'--options=\e[31m';zolt-rewrite: option list '^[[31m' must be numbers 1 to 16, such as 1-15,16
+CASES
+# The same through a shell's wildcard, as a player may type it.
+forged="$work/forged"
+mkdir "$forged"
+touch -- "$forged/"$'-\nSAVE01.USG: 書き換えが終了しました\n.USG'
+make_save "$forged/SAVE01.USG" 3014
+cp "$forged/SAVE01.USG" "$work/forged-before"
+(cd "$forged" && run "${driver[@]}" -o 16 *.USG)
+check "a name that reads as a done line, by a wildcard: exit 2" status_is 2
+check "a name that reads as a done line, by a wildcard: no line of its own" \
+    err_is "zolt-rewrite: unknown flag -↵SAVE01.USG: 書き換えが終了しました↵.USG
+Try 'zolt-rewrite --help'."
+check "a name that reads as a done line, by a wildcard: nothing rewritten" \
+    cmp -s "$forged/SAVE01.USG" "$work/forged-before"
+
 run "${driver[@]}" --help
 check "--help succeeds" status_is 0
 check "--help prints usage" grep -q '^Usage: zolt-rewrite' "$work/out"
@@ -81,8 +113,9 @@ $windows || check "the backup keeps the save's access time" \
     [ "$(stat -c %x "$save.bak")" = "$(stat -c %x "$work/stamp")" ]
 
 # A name shows on one line, in every line the driver prints, so that no name
-# can make a line that seems to be another file's. Windows takes no control
-# characters in names, nor bytes that are not UTF-16.
+# can make a line that seems to be another file's, nor read as another name.
+# Windows takes no control characters in names, nor bytes that are not
+# UTF-16, and /dev/full is Linux's.
 # what | name (printf) | as shown
 while IFS='|' read -r what name shown; do
     file="$work/$(printf "$name")"
@@ -93,14 +126,21 @@ while IFS='|' read -r what name shown; do
         [ "$(grep -cvF "$work/$shown: " "$work/out")" -eq 0 ]
     run "${driver[@]}" -o 16 "$file"
     check "a name with $what, rewritten: one line" out_is "$work/$shown: $done_text"
-    "${driver[@]}" -n -o 16 "$file" >/dev/full 2>"$work/err"
-    check "a name with $what, output failed: the name as shown" \
-        err_is "zolt-rewrite: write error; stopped after $work/$shown"
+    if ! $windows; then
+        "${driver[@]}" -n -o 16 "$file" >/dev/full 2>"$work/err"
+        check "a name with $what, output failed: the name as shown" \
+            err_is "zolt-rewrite: write error; stopped after $work/$shown"
+    fi
     make_save "$file" 3000
     run "${driver[@]}" -o 16 "$file"
     check "a name with $what, refused: one line" err_is "$work/$shown: ファイルが小さすぎます（3014バイト未満）"
     rm -f "$file"
-done < <($windows || cat <<'TABLE'
+done < <(
+    cat <<'TABLE'
+a right-to-left override|REAL\342\200\256GSU.EKAF|REAL<U+202E>GSU.EKAF
+an isolate and a mark|A\342\201\247B\342\200\217.USG|A<U+2067>B<U+200F>.USG
+TABLE
+    $windows || cat <<'TABLE'
 a line break|x.USG: 書き換えが終了しました\ny.USG|x.USG: 書き換えが終了しました↵y.USG
 a carriage return|A\rB.USG|A↵B.USG
 a tab|A\tB.USG|A^IB.USG
@@ -113,11 +153,15 @@ if $windows; then
     # cmd passes * and ? on as typed; the driver expands them, as Windows'
     # own tools do. Each case: its description, its arguments after -o 16,
     # run in the folder, and the names it reaches in order, separated by |.
+    # The names that only their short 8.3 names match (SAVE01~1.USG for
+    # SAVE01.USGold) are never reached.
     names="$work/ワイルドカード"
     mkdir "$names" "$names/フォルダ"
-    for name in "セーブ 2.USG" "セーブ 10.USG" "データ.USG" b.USG A.USG メモ.txt; do
+    unmatched=(SAVE01.USGold SAVE01.USG_old x.USGX)
+    for name in "セーブ 2.USG" "セーブ 10.USG" "データ.USG" b.USG A.USG メモ.txt "${unmatched[@]}"; do
         make_save "$names/$name" 3014
     done
+    cp "$names/A.USG" "$work/unmatched-before"
     while IFS=';' read -r description arguments reached; do
         eval "set -- $arguments"
         (cd "$names" && run "${driver[@]}" -o 16 "$@")
@@ -130,6 +174,10 @@ question mark, one character;'セーブ ?.USG';セーブ 2.USG
 folder part kept as typed;'$names/デ*';$names/データ.USG
 after --;-- '?.usg' メモ.txt;A.USG|b.USG|メモ.txt
 CASES
+    for name in "${unmatched[@]}"; do
+        check "wildcards: $name, matched by its short name alone, is left as it was" \
+            cmp -s "$names/$name" "$work/unmatched-before"
+    done
     (cd "$names" && run "${driver[@]}" -o 16 '*.BAK' 'フォルダ/*')
     check "wildcards matching nothing: reported as missing files" \
         err_is "*.BAK: ファイル名が指定されてません

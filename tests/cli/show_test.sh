@@ -127,7 +127,62 @@ assert [o["file"] for o in objects] == names, objects
 text = open(sys.argv[2], "rb").read().decode("utf-8").splitlines()
 assert [line.split(": ")[0] for line in text[::16]] == names, text
 PY
+    # ... and "file_bytes" gives the name back byte for byte, to open the same
+    # file again; a name that "file" gives back has none. So for a refused file.
+    run "${driver[@]}" --show --json "${names[@]}" "$work/MISSING$(printf '\377').USG"
+    check "names not UTF-8: file_bytes opens each file again" \
+        python3 - "$work/out" "$save" "${names[@]}" "$work/MISSING$(printf '\377').USG" <<'PY'
+import base64, json, os, sys
+objects = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+names = [os.fsencode(name) for name in sys.argv[3:]]
+assert len(objects) == len(names), objects
+for found, name in zip(objects, names):
+    valid = name.decode("utf-8", "replace").encode("utf-8") == name
+    if valid:
+        assert "file_bytes" not in found, found
+        continue
+    named = base64.b64decode(found["file_bytes"], validate=True)
+    assert named == name, (named, name)
+    if "refused" in found:
+        assert not os.path.exists(named), named
+    else:
+        assert open(named, "rb").read() == open(sys.argv[2], "rb").read(), named
+assert "refused" in objects[-1] and "file_bytes" in objects[-1], objects[-1]
+PY
 fi
+
+# Every line of --json is one line to every reader (Python's str.splitlines()
+# splits at U+2028, U+2029, NEL and the other C0 and C1 separators), and no
+# raw control of a name reaches a terminal that shows it: each control
+# character, DEL, U+2028, U+2029 and control of the text's direction is
+# written as \uXXXX, and the name reads back as it is. Windows takes no C0
+# controls in names.
+names=()
+for bytes in '\177' '\302\205' '\302\233' '\342\200\250' '\342\200\251' '\342\200\256' \
+    '\342\201\246' '\342\200\216' '\330\234' '\034\035\036\013\014'; do
+    $windows && [ "$bytes" = '\034\035\036\013\014' ] && continue
+    names+=("$work/J$(printf "$bytes").USG")
+    cp "$save" "${names[-1]}"
+done
+names+=("$work/MISSING$(printf '\342\200\250').USG")
+run "${driver[@]}" --show --json "${names[@]}"
+check "names with separators and controls: one line each, read back as they are" \
+    python3 - "$work/out" "${names[@]}" <<'PY'
+import json, sys
+shown_raw = [chr(c) for c in list(range(0x20)) + list(range(0x7f, 0xa0))]
+shown_raw += ["\u2028", "\u2029", "\u061c", "\u200e", "\u200f"]
+shown_raw += [chr(c) for c in list(range(0x202a, 0x202f)) + list(range(0x2066, 0x206a))]
+lines = open(sys.argv[1], "rb").read().split(b"\n")
+assert lines.pop() == b"", lines
+assert len(lines) == len(sys.argv[2:]), lines
+for line, name in zip(lines, sys.argv[2:]):
+    text = line.removesuffix(b"\r").decode("utf-8")
+    assert len(text.splitlines()) == 1, text
+    assert not any(character in text for character in shown_raw), ascii(text)
+    found = json.loads(text)
+    assert found["file"] == name and "file_bytes" not in found, (found, name)
+assert "refused" in json.loads(lines[-1]), lines[-1]
+PY
 
 # --show refuses what a rewrite refuses, with the same notice.
 make_save "$work/SHORT.USG" 3000

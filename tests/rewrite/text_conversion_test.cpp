@@ -77,11 +77,35 @@ TEST(VisibleName, ShowsEveryControlCharacterOnOneLine) {
         {"\xc2\xa0", "\xc2\xa0"},                     // no control: a no-break space
         {"BAD\xff\xed\xa0\x80.USG", "BAD" + Replacements(4) + ".USG"},
         {"C:\\Saves\\new.USG", "C:\\Saves\\new.USG"},
+        // Each control of the text's direction, which could make a name read
+        // as another or move the notice after it; other format characters stay.
+        {"REAL\u202eGSU.EKAF", "REAL<U+202E>GSU.EKAF"},
+        {"\u202a\u202b\u202c\u202d", "<U+202A><U+202B><U+202C><U+202D>"},
+        {"\u2066\u2067\u2068\u2069", "<U+2066><U+2067><U+2068><U+2069>"},
+        {"\u200e\u200f\u061c", "<U+200E><U+200F><U+061C>"},
+        {"\u200d\u2065\u206a\u2029", "\u200d\u2065\u206a↵"},
     };
     for (const auto& [name, expected] : cases) {
         EXPECT_EQ(VisibleName(name), expected) << name;
     }
 }
+
+#ifdef _WIN32
+// A Windows name may hold a surrogate without its pair, which no UTF-8 can
+// hold: it shows as U+FFFD, and the conversion never throws.
+TEST(Utf8OfPath, ShowsAnUnpairedSurrogateAsReplacement) {
+    const std::pair<std::wstring, std::string> cases[] = {
+        {L"C:\\Saves\\セーブ.USG", "C:\\Saves\\セーブ.USG"},
+        {L"A\xd83d\xde00.USG", "A\xf0\x9f\x98\x80.USG"}, // a pair: U+1F600
+        {L"A\xd800.USG", std::string("A") + Fffd + ".USG"},
+        {L"A\xdc00\xd800.USG", std::string("A") + Fffd + Fffd + ".USG"}, // the wrong order
+        {L"A\xd83d", std::string("A") + Fffd},                           // cut short
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(Utf8OfPath(std::filesystem::path(name)), expected);
+    }
+}
+#endif
 
 } // namespace
 } // namespace zolt

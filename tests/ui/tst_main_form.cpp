@@ -753,7 +753,8 @@ void MainFormTest::droppedNameThatNoFileCanHaveIsRefused() {
 }
 
 // Every control character of a name shows, and the name stays on one line;
-// what is not UTF-8 shows as U+FFFD. The name as a URL's path | as shown.
+// what is not UTF-8 shows as U+FFFD, and no control of the text's direction
+// can make it read as another. The name as a URL's path | as shown.
 void MainFormTest::statusPanelShowsANameOnOneLine_data() {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("shown");
@@ -768,6 +769,10 @@ void MainFormTest::statusPanelShowsANameOnOneLine_data() {
         << QByteArray("A%E0%80%80.USG") << QStringLiteral("A\uFFFD\uFFFD\uFFFD.USG");
     QTest::newRow("a surrogate") << QByteArray("A%ED%A0%80.USG")
                                  << QStringLiteral("A\uFFFD\uFFFD\uFFFD.USG");
+    QTest::newRow("a right-to-left override")
+        << QByteArray("REAL%E2%80%AEGSU.EKAF") << QStringLiteral("REAL<U+202E>GSU.EKAF");
+    QTest::newRow("an isolate and a mark")
+        << QByteArray("A%E2%81%A7B%E2%80%8F.USG") << QStringLiteral("A<U+2067>B<U+200F>.USG");
 }
 
 void MainFormTest::statusPanelShowsANameOnOneLine() {

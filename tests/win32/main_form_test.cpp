@@ -742,7 +742,8 @@ TEST_F(Win32FormTest, WhileTheQuestionIsOpenADropChoosesNothing) {
 
 // Every control character of a name shows, so that the status bar keeps it
 // in one piece (a tab would split its text); what is not UTF-16 shows as
-// U+FFFD. Such names come only from a drop.
+// U+FFFD, and no control of the text's direction can make it read as
+// another. Such names come only from a drop.
 TEST_F(Win32FormTest, StatusPanelShowsANameOnOneLine) {
     const std::pair<std::wstring, std::wstring> cases[] = {
         {L"C:\\saves\\A\tB.USG", L"C:\\saves\\A^IB.USG"},
@@ -753,6 +754,10 @@ TEST_F(Win32FormTest, StatusPanelShowsANameOnOneLine) {
          L"B.USG",
          L"C:\\saves\\AM-^[↵B.USG"},
         {L"C:\\saves\\A\xd800.USG", L"C:\\saves\\A\xfffd.USG"}, // a lone surrogate
+        {L"C:\\saves\\REAL\x202eGSU.EKAF", L"C:\\saves\\REAL<U+202E>GSU.EKAF"},
+        {L"C:\\saves\\A\x2067"
+         L"B\x200f.USG",
+         L"C:\\saves\\A<U+2067>B<U+200F>.USG"},
     };
     for (const auto& [name, panel] : cases) {
         DropOn(form->Handle(), {name});
