@@ -7,6 +7,7 @@
 #include "open_dialog.h"
 #include "rewrite_asking.h"
 #include "rewrite_save_file.h"
+#include "shown_name.h"
 #include "text_conversion.h"
 #include "window_texts.h"
 
@@ -68,9 +69,10 @@ std::variant<std::filesystem::path, zolt::Notice> DroppedFile(const QMimeData* d
     return *name;
 }
 
-// The name on one line, as every front end shows names.
+// The name on one line, as every front end shows names, decoded as the
+// player's system would show it.
 QString ShownName(const std::filesystem::path& name) {
-    return FromUtf8(zolt::VisibleName(zolt::Utf8OfPath(name)));
+    return FromUtf8(zolt::VisibleName(NameAsShown(zolt::Utf8OfPath(name))));
 }
 
 } // namespace

@@ -464,8 +464,8 @@ void MainFormTest::startRewritesTheChosenFileWithTheTickedOptions() {
     QCOMPARE(notice.caption, QStringLiteral("完了"));
     QCOMPARE(notice.icon, QMessageBox::Warning);
 
-    QCOMPARE(ReadAll(save), zolt::testing::PatchedByLayout(
-                                zolt::testing::PatchedByLayout(before, 1), 16));
+    QCOMPARE(ReadAll(save),
+             zolt::testing::PatchedByLayout(zolt::testing::PatchedByLayout(before, 1), 16));
     QVERIFY(boxes[0]->isChecked() && boxes[15]->isChecked());
     QCOMPARE(Chosen(form), save);
 }
@@ -733,7 +733,8 @@ void MainFormTest::droppedNameThatNoFileCanHaveIsRefused() {
 }
 
 // Every control character of a name shows, and the name stays on one line;
-// what is not UTF-8 shows as U+FFFD. The name as a URL's path | as shown.
+// a part of it that is not UTF-8 shows decoded from Shift_JIS when it is
+// that, and otherwise as U+FFFD. The name as a URL's path | as shown.
 void MainFormTest::statusPanelShowsANameOnOneLine_data() {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("shown");
@@ -748,6 +749,18 @@ void MainFormTest::statusPanelShowsANameOnOneLine_data() {
         << QByteArray("A%E0%80%80.USG") << QStringLiteral("A\uFFFD\uFFFD\uFFFD.USG");
     QTest::newRow("a surrogate") << QByteArray("A%ED%A0%80.USG")
                                  << QStringLiteral("A\uFFFD\uFFFD\uFFFD.USG");
+    QTest::newRow("a Shift_JIS name")
+        << QByteArray("%83Z%81%5B%83u01.USG") << QStringLiteral("セーブ01.USG");
+    QTest::newRow("Shift_JIS with a backslash byte")
+        << QByteArray("%95%5C.USG") << QStringLiteral("表.USG");
+    QTest::newRow("half-width Shift_JIS")
+        << QByteArray("%C3%BD%C4.USG") << QStringLiteral("ﾃｽﾄ.USG");
+    QTest::newRow("Shift_JIS in a UTF-8 folder")
+        << QByteArray("%E3%82%BB/%83Z.USG") << QStringLiteral("セ/セ.USG");
+    QTest::newRow("Shift_JIS with a line break")
+        << QByteArray("%83Z%0A%83Z.USG") << QStringLiteral("セ↵セ.USG");
+    QTest::newRow("a Shift_JIS pair cut short")
+        << QByteArray("%83Z%83.USG") << QStringLiteral("\uFFFDZ\uFFFD.USG");
 }
 
 void MainFormTest::statusPanelShowsANameOnOneLine() {
