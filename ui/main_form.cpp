@@ -57,8 +57,10 @@ std::variant<std::filesystem::path, zolt::Notice> DroppedFile(const QMimeData* d
     const QUrl& url = urls.constFirst();
     const bool here =
         url.host().isEmpty() || url.host().compare(u"localhost", Qt::CaseInsensitive) == 0;
-    const std::optional<std::filesystem::path> name =
-        url.isLocalFile() && here ? FileSystemName(url) : std::nullopt;
+    if (!url.isLocalFile() || !here) {
+        return texts::DropNotHere;
+    }
+    const std::optional<std::filesystem::path> name = FileSystemName(url);
     if (!name) {
         return texts::UnusableName;
     }

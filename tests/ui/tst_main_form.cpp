@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <fstream>
 
@@ -146,6 +147,7 @@ private slots:
     void startRefusesWithoutFileOrTick();
     void startAsksBeforeItWritesIntoAForeignSave_data();
     void startAsksBeforeItWritesIntoAForeignSave();
+    void foreignSaveQuestionKeepsItsBytesOnOneLine();
     void finishClosesOnlyOnYes();
     void droppedFileIsChosenAsThroughTheDialog();
     void dropThatChoosesNoFileHereIsRefused_data();
@@ -525,7 +527,7 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave_data() {
     QTest::addColumn<QString>("after"); // "patched", "kept" or "changed"
 
     const QString question = QStringLiteral(
-        "シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20 "
+        "シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20\u00a0"
         "37）。このまま書き換えますか？");
     const QString done = QStringLiteral("書き換えが終了しました");
     const QString changed =
@@ -589,6 +591,43 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave() {
     QCOMPARE(ReadAll(save), after == "patched" ? expected : after == "kept" ? before : changed);
 }
 
+// However narrow the box's text is laid out, the two bytes that the question
+// names end up on one line.
+void MainFormTest::foreignSaveQuestionKeepsItsBytesOnOneLine() {
+    QTemporaryDir dir;
+    const QString save = dir.filePath(QStringLiteral("SAVE.USG"));
+    WriteAll(save, zolt::testing::WithLayoutDigits(QByteArray(3014, 'A')).replace(784, 2, " 7"));
+    TForm1 form;
+    form.OpenDialog1->FileName = PathOf(save);
+    Find<QCheckBox>(form, "CheckBox3")->setChecked(true);
+    QString text;
+    QFont font;
+    AnswerBoxes([&] { QTest::mouseClick(Find<QPushButton>(form, "Button1"), Qt::LeftButton); },
+                [&](QMessageBox& box) {
+                    text = box.text();
+                    font = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
+                    box.button(QMessageBox::No)->click();
+                });
+    const qsizetype first = text.indexOf(QStringLiteral("20"));
+    const qsizetype second = text.indexOf(QStringLiteral("37"), first);
+    QVERIFY2(first > 0 && second > first, qPrintable(text));
+    const QFontMetrics metrics(font);
+    for (int width = metrics.horizontalAdvance(QStringLiteral("20 37")); width <= 600; ++width) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap); // as a label with word wrap lays out
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+        }
+        layout.endLayout();
+        QVERIFY2(layout.lineForTextPosition(int(first)).lineNumber() ==
+                     layout.lineForTextPosition(int(second)).lineNumber(),
+                 qPrintable(QStringLiteral("at a width of %1").arg(width)));
+    }
+}
+
 void MainFormTest::finishClosesOnlyOnYes() {
     TForm1 form;
     form.show();
@@ -640,14 +679,15 @@ void MainFormTest::droppedFileIsChosenAsThroughTheDialog() {
 void MainFormTest::dropThatChoosesNoFileHereIsRefused_data() {
     QTest::addColumn<QByteArray>("uriList");
     QTest::addColumn<QString>("notice");
-    const QString unusable = QStringLiteral("このファイル名は使えません");
+    const QString notHere = QStringLiteral(
+        "ドロップできるのはこのコンピュータのファイルだけです（指定ファイルは変わっていません）");
     const QString oneFile =
         QStringLiteral("ファイルは一つだけドロップしてください（指定ファイルは変わっていません）");
     const QString noFolder = QStringLiteral(
         "フォルダではなくファイルをドロップしてください（指定ファイルは変わっていません）");
     QTest::newRow("a file of another host")
-        << QByteArray("file://otherhost/FOLDER/SAVE.USG") << unusable;
-    QTest::newRow("a web page") << QByteArray("https://example.org/SAVE.USG") << unusable;
+        << QByteArray("file://otherhost/FOLDER/SAVE.USG") << notHere;
+    QTest::newRow("a web page") << QByteArray("https://example.org/SAVE.USG") << notHere;
     QTest::newRow("two files") << QByteArray("file:///FOLDER/SAVE.USG\r\nfile:///FOLDER/B.USG")
                                << oneFile;
     QTest::newRow("a file and a folder")

@@ -524,7 +524,7 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
 }
 
 constexpr const wchar_t* ForeignQuestion =
-    L"シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20 "
+    L"シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20\u00a0"
     L"37）。このまま書き換えますか？";
 constexpr const wchar_t* Done = L"書き換えが終了しました";
 constexpr const wchar_t* FileChanged =
