@@ -10,13 +10,14 @@
 #include "shown_name.h"
 #include "text_conversion.h"
 #include "window_texts.h"
+#include "work_area.h"
 
 #include "ui_main_form.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -169,18 +170,17 @@ void TForm1::moveEvent(QMoveEvent* event) {
     }
 }
 
-// The least move that brings the frame into the work area of the screen it is
-// on; a frame larger than the area keeps its top-left corner inside.
+// The frame fitted into the work area of the screen it is on. A window made
+// lower than its contents scrolls them; it is then widened by the vertical
+// bar, which would otherwise take the width and call for a horizontal one.
 void TForm1::KeepOnScreen() {
-    const QRect frame = frameGeometry();
-    const QScreen* screen = QGuiApplication::screenAt(frame.center());
-    const QRect area = (screen ? screen : this->screen())->availableGeometry();
-    const QPoint shift(
-        std::max(std::min(0, area.right() - frame.right()), area.left() - frame.left()),
-        std::max(std::min(0, area.bottom() - frame.bottom()), area.top() - frame.top()));
-    if (!shift.isNull()) {
-        move(pos() + shift);
+    const QRect area = WorkAreaOf(*this);
+    if (frameGeometry().height() > area.height()) {
+        resize(std::max(width(), ui->ClientContents->width() +
+                                     ui->ClientArea->verticalScrollBar()->sizeHint().width()),
+               height());
     }
+    FitIntoArea(*this, area);
 }
 
 // Every drop of files is taken, so that one that chooses nothing says why.
