@@ -37,19 +37,20 @@ std::optional<SaveField> FirstForeignField(const SaveBlock& block, const Rewrite
     return std::nullopt;
 }
 
-std::string HexBytes(const std::string& bytes) {
+std::string HexBytes(const std::string& bytes, std::string_view separator) {
     std::string hex;
     for (const unsigned char byte : bytes) {
         char digits[4];
         std::snprintf(digits, sizeof digits, "%02x", byte);
-        hex += (hex.empty() ? "" : " ") + std::string(digits);
+        hex += (hex.empty() ? "" : std::string(separator)) + digits;
     }
     return hex;
 }
 
-std::string ForeignFieldText(const SaveField& field) {
+std::string ForeignFieldText(const SaveField& field, std::string_view byteSeparator) {
     return "シナリオ１５～２５のセーブデータではないようです（オフセット " +
-           std::to_string(field.offset) + " が数字ではなく " + HexBytes(field.bytes) + "）。";
+           std::to_string(field.offset) + " が数字ではなく " +
+           HexBytes(field.bytes, byteSeparator) + "）。";
 }
 
 } // namespace zolt

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zolt {
@@ -29,12 +30,13 @@ std::vector<SaveField> FieldsOf(const SaveBlock& block, std::size_t optionIndex)
 // hold digits, which marks a save of another kind; nothing when all do.
 std::optional<SaveField> FirstForeignField(const SaveBlock& block, const RewriteOptions& options);
 
-// The bytes as two hexadecimal digits each, separated by spaces: "20 ff".
-std::string HexBytes(const std::string& bytes);
+// The bytes as two hexadecimal digits each, separated by spaces (or by the
+// separator given): "20 ff".
+std::string HexBytes(const std::string& bytes, std::string_view separator = " ");
 
 // What a value that FirstForeignField found says of the save, naming its
 // offset and bytes; the driver's refusal and the windows' question go on
-// from it.
-std::string ForeignFieldText(const SaveField& field);
+// from it. The bytes are separated as HexBytes separates them.
+std::string ForeignFieldText(const SaveField& field, std::string_view byteSeparator = " ");
 
 } // namespace zolt

@@ -43,9 +43,9 @@ inline constexpr std::string_view FinishQuestionCaption = "終了";
 
 // Asked before the start button rewrites a save in which a value to be
 // overwritten does not hold digits, naming the first such value; only Yes
-// rewrites.
+// rewrites. A no-break space keeps the bytes on one line of the box.
 inline Notice ForeignSaveQuestion(const SaveField& field) {
-    return {ForeignFieldText(field) + "このまま書き換えますか？", "書き換え確認",
+    return {ForeignFieldText(field, "\u00a0") + "このまま書き換えますか？", "書き換え確認",
             MessageBoxFlags::IconQuestion | MessageBoxFlags::YesNo};
 }
 
@@ -66,17 +66,20 @@ inline std::string HelpNotOpened(std::string_view file) {
 // Shown for an exception that carries no message of its own.
 inline constexpr std::string_view UnknownError = "原因不明のエラーが発生しました";
 
-// Said when a dropped file's name cannot be carried to the file system, or
-// names no file on this machine.
+// Said when a dropped file's name cannot be carried to the file system.
 inline const Notice UnusableName{"このファイル名は使えません", "ファイルオープンエラー",
                                  MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 
-// Said when a drop carries several files, or a folder: it chooses nothing.
+// Said when a drop carries several files, a folder, or what is no file of
+// this computer (another computer's, a web page): it chooses nothing.
 inline const Notice DropOneFile{
     "ファイルは一つだけドロップしてください（指定ファイルは変わっていません）",
     "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 inline const Notice DropNoFolder{
     "フォルダではなくファイルをドロップしてください（指定ファイルは変わっていません）",
+    "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
+inline const Notice DropNotHere{
+    "ドロップできるのはこのコンピュータのファイルだけです（指定ファイルは変わっていません）",
     "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 
 } // namespace zolt::WindowTexts

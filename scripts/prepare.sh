@@ -16,6 +16,8 @@ packages=(
     # As on most desktops: with it, Qt starts a session bus for a display that
     # has none, so the tests show that each of their displays has its own.
     dbus-x11
+    # The Wayland test: a headless compositor of its own, and Qt's platform.
+    weston qt6-wayland
     help2man dpkg-dev file desktop-file-utils appstream lintian strip-nondeterminism
 )
 

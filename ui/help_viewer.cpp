@@ -2,14 +2,18 @@
 #include "help_viewer.h"
 
 #include "window_texts.h"
+#include "work_area.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <string>
 
@@ -23,6 +27,27 @@ HelpViewer::HelpViewer(QStringList folders)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+}
+
+void HelpViewer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        // On X11 the frame is known only once the window manager has framed
+        // the window, which moves it.
+        frameUnknown_ = windowHandle()->frameMargins().isNull();
+        if (!frameUnknown_) {
+            FitIntoArea(*this, WorkAreaOf(*this));
+        }
+    }
+}
+
+void HelpViewer::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (frameUnknown_ && !windowHandle()->frameMargins().isNull()) {
+        frameUnknown_ = false;
+        FitIntoArea(*this, WorkAreaOf(*this));
+    }
 }
 
 QStringList HelpViewer::DefaultFolders() {

@@ -11,7 +11,7 @@ class QTextBrowser;
 // topic context number. A help file "NAME.hlp" is served by the document
 // NAME.html, taken from the first of the folders that holds a copy that is
 // not empty and can be read; topic context
-// N is the anchor "context-N" in it.
+// N is the anchor "context-N" in it. Esc closes it.
 class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QStringList folders = DefaultFolders());
@@ -24,10 +24,17 @@ public:
     // built into the program.
     static QStringList DefaultFolders();
 
+protected:
+    // Shown, the window is fitted into the work area of its screen, once its
+    // frame is known.
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     // The document for the help file, or an empty URL.
     QUrl FindDocument(const QString& helpFile) const;
 
     QStringList folders_;
     QTextBrowser* browser_;
+    bool frameUnknown_ = false; // shown before the window manager framed it
 };

@@ -7,15 +7,17 @@
 #include "open_dialog.h"
 #include "rewrite_save_file.h"
 #include "save_rewrite.h"
+#include "shown_name.h"
 #include "text_conversion.h"
 #include "window_texts.h"
+#include "work_area.h"
 
 #include "ui_main_form.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -56,8 +58,10 @@ std::variant<std::filesystem::path, zolt::Notice> DroppedFile(const QMimeData* d
     const QUrl& url = urls.constFirst();
     const bool here =
         url.host().isEmpty() || url.host().compare(u"localhost", Qt::CaseInsensitive) == 0;
-    const std::optional<std::filesystem::path> name =
-        url.isLocalFile() && here ? FileSystemName(url) : std::nullopt;
+    if (!url.isLocalFile() || !here) {
+        return texts::DropNotHere;
+    }
+    const std::optional<std::filesystem::path> name = FileSystemName(url);
     if (!name) {
         return texts::UnusableName;
     }
@@ -68,9 +72,10 @@ std::variant<std::filesystem::path, zolt::Notice> DroppedFile(const QMimeData* d
     return *name;
 }
 
-// The name on one line, as every front end shows names.
+// The name on one line, as every front end shows names, decoded as the
+// player's system would show it.
 QString ShownName(const std::filesystem::path& name) {
-    return FromUtf8(zolt::VisibleName(zolt::Utf8OfPath(name)));
+    return FromUtf8(zolt::VisibleName(NameAsShown(zolt::Utf8OfPath(name))));
 }
 
 } // namespace
@@ -180,18 +185,17 @@ void TForm1::moveEvent(QMoveEvent* event) {
     }
 }
 
-// The least move that brings the frame into the work area of the screen it is
-// on; a frame larger than the area keeps its top-left corner inside.
+// The frame fitted into the work area of the screen it is on. A window made
+// lower than its contents scrolls them; it is then widened by the vertical
+// bar, which would otherwise take the width and call for a horizontal one.
 void TForm1::KeepOnScreen() {
-    const QRect frame = frameGeometry();
-    const QScreen* screen = QGuiApplication::screenAt(frame.center());
-    const QRect area = (screen ? screen : this->screen())->availableGeometry();
-    const QPoint shift(
-        std::max(std::min(0, area.right() - frame.right()), area.left() - frame.left()),
-        std::max(std::min(0, area.bottom() - frame.bottom()), area.top() - frame.top()));
-    if (!shift.isNull()) {
-        move(pos() + shift);
+    const QRect area = WorkAreaOf(*this);
+    if (frameGeometry().height() > area.height()) {
+        resize(std::max(width(), ui->ClientContents->width() +
+                                     ui->ClientArea->verticalScrollBar()->sizeHint().width()),
+               height());
     }
+    FitIntoArea(*this, area);
 }
 
 // Every drop of files is taken, so that one that chooses nothing says why.

@@ -40,9 +40,10 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-    // Shown, the window keeps its stored place when its whole frame fits the
-    // work area of its screen, and is otherwise moved the least that makes
-    // it fit; once more when the window manager's frame becomes known.
+    // Shown, the window keeps its stored place and size when its whole frame
+    // fits the work area of its screen; otherwise it is made no larger than
+    // the area, scrolling its contents, and moved the least that makes it
+    // fit; once more when the window manager's frame becomes known.
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 

@@ -4,12 +4,34 @@
 #include "active_window.h"
 #include "notice.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
 constexpr quint32 ButtonBits = 0x0f;
 constexpr quint32 IconBits = 0xf0;
+
+// What a title bar takes beside the caption, which it centres: three buttons
+// of 18 pixels, 5 apart, and a margin of 8 to the right, on either side, as in
+// the decorations that Qt draws itself on Wayland.
+constexpr int TitleBarButtons = 2 * (3 * 18 + 3 * 5 + 8);
+
+// Widens the box to show its whole caption in a bold title font: a box only
+// as wide as its text would cut the caption off.
+void MakeRoomForCaption(QMessageBox& box, const QString& caption) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) {
+        return;
+    }
+    QFont title = box.font();
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(caption) + TitleBarButtons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 QMessageBox::Icon IconFor(quint32 flags) {
     using namespace zolt::MessageBoxFlags;
@@ -45,6 +67,7 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
 
     const ActiveWindowKeeper keeper;
     QMessageBox box(IconFor(flags), caption, text, buttons, owner);
+    MakeRoomForCaption(box, caption);
     switch (box.exec()) { // application-modal
     case QMessageBox::Ok:
         return MessageBoxResult::Ok;

@@ -71,15 +71,18 @@ bool TApplication::ShowHelp(std::string_view helpFile) {
 }
 
 void TApplication::Dispatch(MSG& message, HACCEL accelerators) {
+    const HWND focused = GetFocus();
     if (Tooltips && message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) {
         SendMessageW(Tooltips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
     }
-    if ((accelerators && TranslateAcceleratorW(MainForm, accelerators, &message)) ||
-        IsDialogMessageW(MainForm, &message)) {
-        return;
+    if (!(accelerators && TranslateAcceleratorW(MainForm, accelerators, &message)) &&
+        !IsDialogMessageW(MainForm, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
     }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    if (MainForm && GetFocus() != focused) {
+        SendMessageW(MainForm, WM_FOCUSMOVED, 0, 0);
+    }
 }
 
 void TApplication::Run(HACCEL accelerators) {

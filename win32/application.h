@@ -9,6 +9,10 @@
 
 #include <windows.h>
 
+// Sent to the main window when a message that the loop handled moved the
+// focus (Tab, an arrow key, a mnemonic, a click).
+inline constexpr UINT WM_FOCUSMOVED = WM_APP + 1;
+
 // The one application object: it runs the message loop, shows every message
 // box and every error that leaves a handler, and opens help.
 class TApplication {
@@ -57,7 +61,8 @@ public:
 
     // Handles one message of the loop: the tooltips see it if it is a mouse
     // message, then come the accelerators, the dialog keys (Tab, Shift+Tab,
-    // Space), and the window itself.
+    // Space), and the window itself; the main window hears when the focus
+    // moved.
     void Dispatch(MSG& message, HACCEL accelerators);
 
     // Dispatches messages until the main window is closed.

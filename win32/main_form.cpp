@@ -14,6 +14,7 @@
 #include <string>
 #include <system_error>
 #include <variant>
+#include <tuple>
 
 namespace {
 
@@ -48,15 +49,23 @@ void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC clientArea) {
     RegisterClassExW(&windowClass);
 }
 
-// The least move that brings the frame into the work area of the screen it is
-// on; a frame larger than the area keeps its top-left corner inside.
-RECT KeptInWorkArea(RECT frame) {
+// The frame brought into the work area of the screen it is on: no larger than
+// the area, then moved the least that puts it inside. Made lower than the
+// area, the window scrolls its contents: it is widened by the vertical bar,
+// `barWidth`, which would otherwise take the width and call for a
+// horizontal one.
+RECT FittedInWorkArea(RECT frame, int barWidth) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     if (!GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor)) {
         return frame;
     }
     const RECT& area = monitor.rcWork;
+    if (frame.bottom - frame.top > area.bottom - area.top) {
+        frame.bottom = frame.top + (area.bottom - area.top);
+        frame.right += barWidth;
+    }
+    frame.right = frame.left + std::min(frame.right - frame.left, area.right - area.left);
     const int dx =
         std::max(std::min(0, int(area.right - frame.right)), int(area.left - frame.left));
     const int dy =
@@ -98,7 +107,7 @@ TForm1::TForm1(HINSTANCE instance) {
     dpi_ = int(GetDpiForWindow(window_));
     CreateComponents(instance);
     RECT frame = FrameAt({Scaled(StoredPlace.x), Scaled(StoredPlace.y)});
-    frame = KeptInWorkArea(frame);
+    frame = FittedInWorkArea(frame, GetSystemMetricsForDpi(SM_CXVSCROLL, UINT(dpi_)));
     SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
                  frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     DragAcceptFiles(window_, TRUE);
@@ -227,7 +236,17 @@ void TForm1::Layout() {
     // bar in one direction can call for the other.
     int width = client.right;
     int height = areaHeight;
-    const SIZE extent{Scaled(ClientContents.cx), Scaled(ClientContents.cy)};
+    SIZE extent{Scaled(ClientContents.cx), Scaled(ClientContents.cy)};
+    // A label sized to its face's text may reach past the stored extent.
+    for (const ControlSpec& entry : ClientControls) {
+        if (const HWND control = entry.className ? Control(entry.id) : nullptr) {
+            RECT place;
+            GetWindowRect(control, &place);
+            MapWindowPoints(nullptr, clientArea_, reinterpret_cast<POINT*>(&place), 2);
+            extent.cx = std::max(extent.cx, place.right + scrolled_.x);
+            extent.cy = std::max(extent.cy, place.bottom + scrolled_.y);
+        }
+    }
     for (int pass = 0; pass < 2; ++pass) {
         width = client.right -
                 (extent.cy > height ? GetSystemMetricsForDpi(SM_CXVSCROLL, UINT(dpi_)) : 0);
@@ -283,6 +302,28 @@ void TForm1::ScrollTo(int bar, int position) {
         offset = info.nPos;
         ScrollWindowEx(clientArea_, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr,
                        nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    }
+}
+
+// Scrolls the client area the least that shows the whole control, when it is
+// one of the area's.
+void TForm1::ScrollIntoView(HWND control) {
+    if (!control || GetParent(control) != clientArea_) {
+        return;
+    }
+    RECT place, visible;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, clientArea_, reinterpret_cast<POINT*>(&place), 2);
+    GetClientRect(clientArea_, &visible);
+    for (const auto& [bar, low, high, end] :
+         {std::tuple{SB_HORZ, place.left, place.right, visible.right},
+          std::tuple{SB_VERT, place.top, place.bottom, visible.bottom}}) {
+        const LONG offset = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
+        if (low < 0) {
+            ScrollTo(bar, int(offset + low));
+        } else if (high > end) {
+            ScrollTo(bar, int(offset + std::min(low, high - end)));
+        }
     }
 }
 
@@ -418,6 +459,10 @@ bool TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
             SetFocus(lastFocus_);
         }
         result = 0;
+        return true;
+    case WM_FOCUSMOVED:
+        // The control that has the focus is never out of sight.
+        ScrollIntoView(GetFocus());
         return true;
     case WM_SETCURSOR:
         // The pointer is over the window: the hints may be wanted from now on.

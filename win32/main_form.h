@@ -17,7 +17,8 @@ public:
     // Builds the window, hidden, at its stored place with a client area of
     // 353 x 562 pixels below the menu bar, both scaled from 96 dpi to the
     // density of its screen; moved the least that keeps the whole frame in
-    // the screen's work area.
+    // the screen's work area, and made no larger than the area (scrolling its
+    // contents then).
     explicit TForm1(HINSTANCE instance);
     ~TForm1();
     TForm1(const TForm1&) = delete;
@@ -49,6 +50,7 @@ private:
     void Layout();
     void Scroll(int bar, WORD request);
     void ScrollTo(int bar, int position);
+    void ScrollIntoView(HWND control);
     void PaintBevels(HDC device) const;
     void DropFiles(HDROP drop);
     void ShowChosenFile();

@@ -4,7 +4,9 @@
 #include "main_form.h"
 
 #include "modal_box.h"
+#include "notice.h"
 #include "test_main.h"
+#include "window_texts.h"
 
 #include <QAction>
 #include <QFile>
@@ -33,6 +35,7 @@ private slots:
     void documentComesFromTheFirstFolderThatHoldsIt();
     void emptyOrUnreadableCopyGivesWayToTheNext();
     void missingDocumentIsSaidInTheHelpWindowOnly();
+    void tableOfMessagesExplainsEveryNoticeOfTheWindows();
 };
 
 void HelpTest::helpCommandAsksForTopicOneOfZoltHlpEachTime() {
@@ -99,6 +102,25 @@ void HelpTest::missingDocumentIsSaidInTheHelpWindowOnly() {
     QVERIFY(viewer.isVisible());
     QVERIFY(viewer.findChild<QTextBrowser*>()->toPlainText().contains(
         QStringLiteral("ZOLT.hlp が見つかりません")));
+}
+
+// Every notice that a window can show, but the one that says it is done
+// (which the steps explain), has its row in the help page's table of
+// messages.
+void HelpTest::tableOfMessagesExplainsEveryNoticeOfTheWindows() {
+    QFile page(QStringLiteral(":/help/ZOLT.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    using namespace zolt::Notices;
+    namespace texts = zolt::WindowTexts;
+    for (const zolt::Notice* notice :
+         {&NoFile, &NoOption, &OpenFailed, &TooSmall, &ReadFailed, &WriteFailed, &Busy,
+          &FileChanged, &LockFailed, &texts::UnusableName, &texts::DropOneFile,
+          &texts::DropNoFolder, &texts::DropNotHere}) {
+        const QString row =
+            QStringLiteral("<tr><td>%1</td>").arg(QString::fromStdString(notice->text));
+        QVERIFY2(html.contains(row), qPrintable(row));
+    }
 }
 
 QObject* CreateTestObject() {

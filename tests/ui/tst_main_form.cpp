@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <fstream>
 
@@ -147,6 +148,7 @@ private slots:
     void startRefusesWithoutFileOrTick();
     void startAsksBeforeItWritesIntoAForeignSave_data();
     void startAsksBeforeItWritesIntoAForeignSave();
+    void foreignSaveQuestionKeepsItsBytesOnOneLine();
     void finishClosesOnlyOnYes();
     void droppedFileIsChosenAsThroughTheDialog();
     void dropThatChoosesNoFileHereIsRefused_data();
@@ -528,7 +530,7 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave_data() {
     QTest::addColumn<QString>("after"); // "patched", "kept", "changed" or "gone"
 
     const QString question = QStringLiteral(
-        "シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20 "
+        "シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20\u00a0"
         "37）。このまま書き換えますか？");
     const QString done = QStringLiteral("書き換えが終了しました");
     const QString changed =
@@ -609,6 +611,43 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave() {
     QCOMPARE(ReadAll(save), after == "patched" ? expected : after == "kept" ? before : changed);
 }
 
+// However narrow the box's text is laid out, the two bytes that the question
+// names end up on one line.
+void MainFormTest::foreignSaveQuestionKeepsItsBytesOnOneLine() {
+    QTemporaryDir dir;
+    const QString save = dir.filePath(QStringLiteral("SAVE.USG"));
+    WriteAll(save, zolt::testing::WithLayoutDigits(QByteArray(3014, 'A')).replace(784, 2, " 7"));
+    TForm1 form;
+    form.OpenDialog1->FileName = PathOf(save);
+    Find<QCheckBox>(form, "CheckBox3")->setChecked(true);
+    QString text;
+    QFont font;
+    AnswerBoxes([&] { QTest::mouseClick(Find<QPushButton>(form, "Button1"), Qt::LeftButton); },
+                [&](QMessageBox& box) {
+                    text = box.text();
+                    font = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
+                    box.button(QMessageBox::No)->click();
+                });
+    const qsizetype first = text.indexOf(QStringLiteral("20"));
+    const qsizetype second = text.indexOf(QStringLiteral("37"), first);
+    QVERIFY2(first > 0 && second > first, qPrintable(text));
+    const QFontMetrics metrics(font);
+    for (int width = metrics.horizontalAdvance(QStringLiteral("20 37")); width <= 600; ++width) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap); // as a label with word wrap lays out
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+        }
+        layout.endLayout();
+        QVERIFY2(layout.lineForTextPosition(int(first)).lineNumber() ==
+                     layout.lineForTextPosition(int(second)).lineNumber(),
+                 qPrintable(QStringLiteral("at a width of %1").arg(width)));
+    }
+}
+
 void MainFormTest::finishClosesOnlyOnYes() {
     TForm1 form;
     form.show();
@@ -660,14 +699,15 @@ void MainFormTest::droppedFileIsChosenAsThroughTheDialog() {
 void MainFormTest::dropThatChoosesNoFileHereIsRefused_data() {
     QTest::addColumn<QByteArray>("uriList");
     QTest::addColumn<QString>("notice");
-    const QString unusable = QStringLiteral("このファイル名は使えません");
+    const QString notHere = QStringLiteral(
+        "ドロップできるのはこのコンピュータのファイルだけです（指定ファイルは変わっていません）");
     const QString oneFile =
         QStringLiteral("ファイルは一つだけドロップしてください（指定ファイルは変わっていません）");
     const QString noFolder = QStringLiteral(
         "フォルダではなくファイルをドロップしてください（指定ファイルは変わっていません）");
     QTest::newRow("a file of another host")
-        << QByteArray("file://otherhost/FOLDER/SAVE.USG") << unusable;
-    QTest::newRow("a web page") << QByteArray("https://example.org/SAVE.USG") << unusable;
+        << QByteArray("file://otherhost/FOLDER/SAVE.USG") << notHere;
+    QTest::newRow("a web page") << QByteArray("https://example.org/SAVE.USG") << notHere;
     QTest::newRow("two files") << QByteArray("file:///FOLDER/SAVE.USG\r\nfile:///FOLDER/B.USG")
                                << oneFile;
     QTest::newRow("a file and a folder")
@@ -753,8 +793,9 @@ void MainFormTest::droppedNameThatNoFileCanHaveIsRefused() {
 }
 
 // Every control character of a name shows, and the name stays on one line;
-// what is not UTF-8 shows as U+FFFD, and no control of the text's direction
-// can make it read as another. The name as a URL's path | as shown.
+// a part of it that is not UTF-8 shows decoded from Shift_JIS when it is
+// that, and otherwise as U+FFFD; no control of the text's direction can make
+// it read as another. The name as a URL's path | as shown.
 void MainFormTest::statusPanelShowsANameOnOneLine_data() {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("shown");
@@ -773,6 +814,18 @@ void MainFormTest::statusPanelShowsANameOnOneLine_data() {
         << QByteArray("REAL%E2%80%AEGSU.EKAF") << QStringLiteral("REAL<U+202E>GSU.EKAF");
     QTest::newRow("an isolate and a mark")
         << QByteArray("A%E2%81%A7B%E2%80%8F.USG") << QStringLiteral("A<U+2067>B<U+200F>.USG");
+    QTest::newRow("a Shift_JIS name")
+        << QByteArray("%83Z%81%5B%83u01.USG") << QStringLiteral("セーブ01.USG");
+    QTest::newRow("Shift_JIS with a backslash byte")
+        << QByteArray("%95%5C.USG") << QStringLiteral("表.USG");
+    QTest::newRow("half-width Shift_JIS")
+        << QByteArray("%C3%BD%C4.USG") << QStringLiteral("ﾃｽﾄ.USG");
+    QTest::newRow("Shift_JIS in a UTF-8 folder")
+        << QByteArray("%E3%82%BB/%83Z.USG") << QStringLiteral("セ/セ.USG");
+    QTest::newRow("Shift_JIS with a line break")
+        << QByteArray("%83Z%0A%83Z.USG") << QStringLiteral("セ↵セ.USG");
+    QTest::newRow("a Shift_JIS pair cut short")
+        << QByteArray("%83Z%83.USG") << QStringLiteral("\uFFFDZ\uFFFD.USG");
 }
 
 void MainFormTest::statusPanelShowsANameOnOneLine() {

@@ -5,6 +5,7 @@
 #include "test_main.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QTest>
 
 class MessageBoxTest : public QObject {
@@ -15,6 +16,8 @@ private slots:
     void mapsStyleFlags();
     void refusesAButtonStyleItCannotShow();
     void activeWindowIsActiveAgainOnceTheBoxCloses();
+    void boxIsWideEnoughForItsCaption_data();
+    void boxIsWideEnoughForItsCaption();
 };
 
 void MessageBoxTest::mapsStyleFlags_data() {
@@ -90,6 +93,36 @@ void MessageBoxTest::activeWindowIsActiveAgainOnceTheBoxCloses() {
         });
     QVERIFY(!activeWhileOpen);
     QTRY_VERIFY(window.isActiveWindow());
+}
+
+// However short its text, a box leaves its caption room in a bold title font
+// between the buttons of a title bar that centres it: three of 18 pixels, 5
+// apart, 8 from the edge, on either side. A long text keeps its width.
+void MessageBoxTest::boxIsWideEnoughForItsCaption_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("a short text") << QStringLiteral("このファイル名は使えません")
+                                  << QStringLiteral("ファイルオープンエラー");
+    QTest::newRow("a shorter one") << QStringLiteral("済") << QStringLiteral("書き換え確認");
+    QTest::newRow("a long text") << QString(40, QChar(u'長')) << QStringLiteral("終了");
+}
+
+void MessageBoxTest::boxIsWideEnoughForItsCaption() {
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    int width = 0;
+    int textWidth = 0;
+    AnswerBoxes([&] { ShowMessageBox(nullptr, text, caption, 0x10); },
+                [&](QMessageBox& box) {
+                    width = box.width();
+                    textWidth = box.findChild<QWidget*>(QStringLiteral("qt_msgbox_label"))->width();
+                    box.button(QMessageBox::Ok)->click();
+                });
+    QFont title = QApplication::font("QMessageBox");
+    title.setBold(true);
+    QVERIFY2(width >= QFontMetrics(title).horizontalAdvance(caption) + 2 * (3 * 18 + 3 * 5 + 8),
+             qPrintable(QString::number(width)));
+    QVERIFY(width > textWidth);
 }
 
 QObject* CreateTestObject() {

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -257,10 +258,41 @@ TEST_F(Win32FormTest, WindowHasItsPlaceSizeMenuAndStatusBar) {
     EXPECT_TRUE(GetWindowLongW(status, GWL_STYLE) & SBARS_SIZEGRIP);
 }
 
-// Whatever the screen: the whole frame, and so every control, lies in the
-// work area. The window is at its stored place where its frame fits there;
-// otherwise it is moved, along each direction, only as far as the edge that
-// it would cross.
+// The visible part of the client area, in screen coordinates.
+RECT VisiblePartOf(HWND area) {
+    RECT visible;
+    GetClientRect(area, &visible);
+    MapWindowPoints(area, nullptr, reinterpret_cast<POINT*>(&visible), 2);
+    return visible;
+}
+
+// Scrolls the client area line by line, as the arrows of its bars do, until
+// the whole control shows; false when it never does.
+bool ScrolledIntoView(HWND area, HWND control) {
+    for (const auto& [bar, message] : {std::pair{SB_VERT, WM_VSCROLL}, {SB_HORZ, WM_HSCROLL}}) {
+        for (const WORD request : {SB_LINEUP, SB_LINEDOWN}) {
+            for (int step = 0; step < 500; ++step) {
+                RECT place;
+                GetWindowRect(control, &place);
+                if (Inside(place, VisiblePartOf(area))) {
+                    return true;
+                }
+                const int before = GetScrollPos(area, bar);
+                SendMessageW(area, message, request, 0);
+                if (GetScrollPos(area, bar) == before) {
+                    break;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Whatever the screen: the whole frame lies in the work area, and so does
+// every control, scrolled into view where the window is lower than its
+// contents; it then scrolls only up and down. The window is at its stored
+// place where its frame fits there; otherwise it is moved, along each
+// direction, only as far as the edge that it would cross.
 TEST_F(Win32FormTest, WholeWindowIsInTheWorkAreaOfItsScreen) {
     const int dpi = ScreenDpi();
     RECT frame;
@@ -272,10 +304,10 @@ TEST_F(Win32FormTest, WholeWindowIsInTheWorkAreaOfItsScreen) {
     const RECT& area = monitor.rcWork;
     EXPECT_TRUE(Inside(frame, area))
         << "frame " << frame.left << "," << frame.top << " " << frame.right << "," << frame.bottom;
+    EXPECT_TRUE(Inside(VisiblePartOf(form->ClientArea()), area));
+    EXPECT_FALSE(GetWindowLongW(form->ClientArea(), GWL_STYLE) & WS_HSCROLL);
     for (const Component& component : Components) {
-        RECT place;
-        GetWindowRect(Named(component.name), &place);
-        EXPECT_TRUE(Inside(place, area)) << component.name;
+        EXPECT_TRUE(ScrolledIntoView(form->ClientArea(), Named(component.name))) << component.name;
     }
     RECT bar;
     GetWindowRect(form->StatusBar1(), &bar);
@@ -284,6 +316,21 @@ TEST_F(Win32FormTest, WholeWindowIsInTheWorkAreaOfItsScreen) {
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     EXPECT_EQ(frame.left, left + width <= area.right ? left : area.right - width);
     EXPECT_EQ(frame.top, top + height <= area.bottom ? top : area.bottom - height);
+}
+
+// Tab, as the message loop takes it, moves the focus through every control,
+// and each one that takes it is scrolled into view.
+TEST_F(Win32FormTest, TabScrollsTheFocusedControlIntoView) {
+    for (int press = 0; press < 36; ++press) {
+        const HWND before = GetFocus();
+        MSG tab{before, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+        TApplication::Instance().Dispatch(tab, nullptr);
+        const HWND focused = GetFocus();
+        ASSERT_NE(focused, before) << "Tab moves the focus";
+        RECT place;
+        GetWindowRect(focused, &place);
+        EXPECT_TRUE(Inside(place, VisiblePartOf(form->ClientArea()))) << NameOf(focused);
+    }
 }
 
 // On a move to a screen of another density, Windows sends the new density
@@ -536,7 +583,7 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
 }
 
 constexpr const wchar_t* ForeignQuestion =
-    L"シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20 "
+    L"シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20\u00a0"
     L"37）。このまま書き換えますか？";
 constexpr const wchar_t* Done = L"書き換えが終了しました";
 constexpr const wchar_t* FileChanged =

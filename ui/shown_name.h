@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A file name's bytes as the player's system would show them, as UTF-8: each
+// part between slashes that is UTF-8 as it is; one that is not, but is valid
+// Shift_JIS (as names from Japanese archives often are), decoded from that;
+// any other as it is, for zolt::VisibleName to show its ill-formed bytes as
+// U+FFFD. Only for showing: the file is still opened by its bytes.
+std::string NameAsShown(std::string_view name);
