@@ -14,6 +14,7 @@
 #include "wildcards.h"
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -343,6 +344,9 @@ int wmain(int argc, wchar_t** argv) {
 }
 #else
 int main(int argc, char** argv) {
+    // A write to a pipe whose reader has gone fails, and is reported as output
+    // that could not be written, from --help and usage errors on.
+    std::signal(SIGPIPE, SIG_IGN);
     return Run({argv + 1, argv + argc});
 }
 #endif

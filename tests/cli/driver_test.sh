@@ -109,6 +109,38 @@ bytes that are not UTF-8|A\377\355\240\200.USG|A����.USG
 TABLE
 )
 
+# Output into a pipe whose reader has gone fails as output that cannot be
+# written does, from --help and usage errors on: it does not end the driver
+# by SIGPIPE (put back to its default here, whatever the caller ignores).
+exec {closed}> >(exit 0) # a pipe whose only reader has ended
+wait $!
+make_save "$save" 3014
+# arguments | the stream into the pipe | exit status | standard error
+while IFS='|' read -r arguments stream status error; do
+    if [ "$stream" = out ]; then
+        env --default-signal=PIPE "${driver[@]}" $arguments >&$closed 2>"$work/err"
+    else
+        env --default-signal=PIPE "${driver[@]}" $arguments 2>&$closed >"$work/out"
+    fi
+    ended=$?
+    what="'${arguments//$work\//}' into a closed pipe"
+    check "$what: exit $status" [ "$ended" -eq "$status" ]
+    if [ "$stream" = out ]; then
+        sed -i 's/\r$//' "$work/err"
+        check "$what: says so" err_is "$error"
+    else
+        check "$what: nothing on stdout" out_empty
+    fi
+done <<TABLE
+--help|out|1|zolt-rewrite: write error
+--version|out|1|zolt-rewrite: write error
+-x $save|err|2|
+-o 17 $save|err|2|
+-n -a $save|out|1|zolt-rewrite: write error; stopped after $save
+TABLE
+exec {closed}>&-
+check "a usage error into a closed pipe writes nothing" unchanged
+
 if $windows; then
     # cmd passes * and ? on as typed; the driver expands them, as Windows'
     # own tools do. Each case: its description, its arguments after -o 16,
