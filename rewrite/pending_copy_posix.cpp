@@ -50,21 +50,22 @@ bool SyncFolder(const std::filesystem::path& folder) {
 // Unnamed (O_TMPFILE) where the file system allows, so that an interrupted
 // copy leaves nothing; else under a hidden name of its own.
 PendingCopy::PendingCopy(const std::filesystem::path& file, const SaveFile& source) {
-    const std::filesystem::path folder = FolderOf(file);
-    descriptor_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    descriptor_ = ::open(FolderOf(file).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (descriptor_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-        std::string pattern = (folder / ("." + file.filename().string() + ".bak-XXXXXX")).string();
-        descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
-        if (descriptor_ >= 0) {
-            temporaryName_ = pattern;
-        }
+        descriptor_ =
+            CreateUnderTemporaryName(file, temporaryName_, [](const std::filesystem::path& name) {
+                return ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+            });
+    }
+    if (descriptor_ < 0) {
+        return;
     }
     // The times are set once every byte is written, which would change them;
     // they are those from before the save was read, as cp -p keeps them.
     const struct statx& status = source.status();
     const timespec times[] = {TimeOf(status, STATX_ATIME, status.stx_atime),
                               TimeOf(status, STATX_MTIME, status.stx_mtime)};
-    complete_ = descriptor_ >= 0 && ::fchmod(descriptor_, status.stx_mode & 0777) == 0 &&
+    complete_ = ::fchmod(descriptor_, status.stx_mode & 0777) == 0 &&
                 CopyFromStart(source.stream(),
                               [this](const char* bytes, std::size_t count) {
                                   return WriteAll(descriptor_, bytes, count);
