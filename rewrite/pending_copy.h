@@ -19,7 +19,9 @@ class PendingCopy {
 public:
     // Copies `source` from its first byte to its end and puts the copy on
     // disk, with the permission bits of the source (on Windows its read-only
-    // attribute) and its access and modification times.
+    // attribute) and its access and modification times; on POSIX also with
+    // its owner and group, as far as the process may give them, and its
+    // set-id and sticky bits only where it may give both, as cp -p does.
     PendingCopy(const std::filesystem::path& file, const SaveFile& source);
     ~PendingCopy();
     PendingCopy(const PendingCopy&) = delete;

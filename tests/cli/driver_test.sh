@@ -258,6 +258,43 @@ else
     echo "# no memory file system can be mounted here: the full-disk cases are left out"
 fi
 
+# A backup keeps the save's owner and group where the driver may give them
+# (run as root on a user's save, say), else its group alone where it may, as
+# cp -p does; the set-id and sticky bits only where both are kept, since a
+# set-id copy owned by another would run as that one.
+if [ "$(id -u)" -eq 0 ]; then
+    owned="$work/owned"
+    mkdir "$owned"
+    chmod 777 "$owned"
+    file="$owned/SAVE.USG"
+    # setpriv's groups for user 65534 (none: root runs it) | the save's owner
+    # and mode | the backup's owner and mode
+    while IFS='|' read -r groups save_owner save_mode backup; do
+        rm -f "$owned"/*
+        make_save "$file" 3014
+        chown "$save_owner" "$file"
+        chmod "$save_mode" "$file"
+        if [ -n "$groups" ]; then
+            what="a save of $save_owner, mode $save_mode, backed up by 65534 ($groups)"
+            run setpriv --reuid=65534 --regid=65534 "$groups" -- "${driver[@]}" -b -a "$file"
+        else
+            what="a save of $save_owner, mode $save_mode, backed up by root"
+            run "${driver[@]}" -b -a "$file"
+        fi
+        check "$what: done" status_is 0
+        check "$what: the backup's owner and mode are $backup" \
+            [ "$(stat -c '%u:%g %a' "$file.bak")" = "$backup" ]
+    done <<'TABLE'
+|65534:65534|6755|65534:65534 6755
+|65534:65534|1644|65534:65534 1644
+--clear-groups|65534:65534|6764|65534:65534 6764
+--clear-groups|65534:0|6664|65534:65534 664
+--groups=100|0:100|6664|65534:100 664
+TABLE
+else
+    echo "# not run as root: the cases of a backup's owner are left out"
+fi
+
 # Output that cannot be written is a failure, and a usage error stays one.
 make_save "$save" 3014
 "${driver[@]}" -n -a "$save" >/dev/full 2>"$work/err"
