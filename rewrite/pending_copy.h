@@ -42,11 +42,11 @@ private:
 };
 
 // A temporary name beside `file` for a copy that cannot be made under no
-// name, hidden on POSIX by its first dot: .FILE.bak-XXXXXX, where XXXXXX are
-// six random letters and digits, where that fits in the 255 characters
-// (bytes on POSIX, UTF-16 units on Windows) that file systems commonly take
-// in a name; else the shorter .zolt-backup-XXXXXX, never longer than FILE.bak
-// then, so that a backup whose name fits the folder can always be made.
+// name, hidden on POSIX by its first dot: .FILE.bak-XXXXXX (six random
+// letters and digits) where that fits in the 255 characters (bytes on POSIX,
+// UTF-16 units on Windows) that file systems commonly take in a name; else
+// the shorter .zolt-backup-XXXXXX, never longer than FILE.bak then, so that
+// a backup whose name fits the folder can always be made.
 inline std::filesystem::path TemporaryCopyName(const std::filesystem::path& file) {
     constexpr std::size_t LongestName = 255;
     constexpr std::string_view Letters =
