@@ -16,7 +16,7 @@ require strace
 # The driver under strace, with the library preloaded; the trace in
 # $work/trace, with whole names.
 run_without_unnamed_files() {
-    run strace -s 4096 -o "$work/trace" -e trace=openat,renameat2 \
+    run strace -s 4096 -o "$work/trace" -e trace=openat \
         -E LD_PRELOAD="$without_unnamed_files" "$rewrite" "$@"
 }
 
