@@ -63,7 +63,7 @@ TEST(BackUpFile, BacksUpASaveWhoseBackupNameJustFits) {
         ASSERT_FALSE(open.Open(save, SaveAccess::Update)) << "a name of " << length;
 
         EXPECT_TRUE(CanBackUpFile(save, open)) << "a name of " << length;
-        EXPECT_EQ(BackUpFile(save, open), dir / (name + ".bak")) << "a name of " << length;
+        ASSERT_EQ(BackUpFile(save, open), dir / (name + ".bak")) << "a name of " << length;
         EXPECT_EQ(ReadBytes(dir / (name + ".bak")), content) << "a name of " << length;
         EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{name, name + ".bak"}))
             << "a name of " << length;
