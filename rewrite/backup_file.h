@@ -14,8 +14,9 @@ namespace zolt {
 // access and modification times and, on POSIX, its owner and group as far as
 // the process may give them, as `cp -p` does (PendingCopy says how). The copy
 // is made under no name, or a temporary one, and takes its backup name only
-// once every byte is on disk, so that a backup name always holds a whole copy. Returns that name;
-// nothing, and nothing left behind, when any step fails.
+// once every byte is on disk, so that a backup name always holds a whole
+// copy. Returns that name; nothing, and nothing left behind, when any step
+// fails.
 std::optional<std::filesystem::path> BackUpFile(const std::filesystem::path& file,
                                                 const SaveFile& source);
 
