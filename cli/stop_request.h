@@ -5,8 +5,7 @@ namespace zolt {
 
 // From now on a request to stop (SIGINT, SIGTERM or SIGHUP; on Windows Ctrl+C
 // or Ctrl+Break) is only noted, so that the run can end between two files; a
-// signal that the program was started with ignored stays ignored. A write to
-// a pipe that nobody reads fails instead of ending the program.
+// signal that the program was started with ignored stays ignored.
 void DeferStopRequests();
 
 // Whether a stop was requested since.

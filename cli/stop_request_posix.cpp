@@ -30,7 +30,6 @@ void DeferStopRequests() {
             sigaction(signal, &action, nullptr);
         }
     }
-    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool StopRequested() {

@@ -13,6 +13,7 @@
 #include "wildcards.h"
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -69,8 +70,9 @@ void PrintUsage() {
            "                      once it has passed every check and opened for writing,\n"
            "                      and before it is written; FILE is left alone when the\n"
            "                      open or the copy fails, with no backup; the copy\n"
-           "                      keeps FILE's permissions and access and modification\n"
-           "                      times, as cp -p does\n"
+           "                      keeps FILE's permissions, its access and modification\n"
+           "                      times and, where allowed (as root), its owner and\n"
+           "                      group, as cp -p does\n"
            "  -f, --force         rewrite even a save whose values to be overwritten are\n"
            "                      not all digits\n"
            "  -s, --show          print the money and each character's five values, as\n"
@@ -369,6 +371,9 @@ int wmain(int argc, wchar_t** argv) {
 }
 #else
 int main(int argc, char** argv) {
+    // A write to a pipe whose reader has gone fails, and is reported as output
+    // that could not be written, from --help and usage errors on.
+    std::signal(SIGPIPE, SIG_IGN);
     return WithLastResort([&] {
         return Run({argv + 1, argv + argc},
                    std::vector<std::filesystem::path>(argv + 1, argv + argc));

@@ -10,11 +10,13 @@ namespace zolt {
 
 // Copies the whole of the open save, named `file`, to FILE.bak, or to the
 // first free FILE.bak.N when that exists, never replacing a file; the copy
-// keeps the save's permission bits (on Windows its read-only attribute) and
-// its access and modification times, as `cp -p` does. The copy is made under no name, or a
-// temporary one, and takes its backup name only once every byte is on disk,
-// so that a backup name always holds a whole copy. Returns that name; nothing,
-// and nothing left behind, when any step fails.
+// keeps the save's permission bits (on Windows its read-only attribute), its
+// access and modification times and, on POSIX, its owner and group as far as
+// the process may give them, as `cp -p` does (PendingCopy says how). The copy
+// is made under no name, or a temporary one, and takes its backup name only
+// once every byte is on disk, so that a backup name always holds a whole
+// copy. Returns that name; nothing, and nothing left behind, when any step
+// fails.
 std::optional<std::filesystem::path> BackUpFile(const std::filesystem::path& file,
                                                 const SaveFile& source);
 

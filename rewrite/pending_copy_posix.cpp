@@ -45,31 +45,54 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return ::close(descriptor) == 0 && synced;
 }
 
+enum class Kept { OwnerAndGroup, GroupAlone, Neither };
+
+// Gives the copy the save's owner and group where the process may (as root),
+// else its group alone where the process may (as one of its members), as
+// cp -p does.
+Kept GiveOwnerAndGroup(int descriptor, const struct statx& status) {
+    constexpr unsigned owner = STATX_UID | STATX_GID;
+    if ((status.stx_mask & owner) != owner) {
+        return Kept::Neither;
+    }
+    if (::fchown(descriptor, status.stx_uid, status.stx_gid) == 0) {
+        return Kept::OwnerAndGroup;
+    }
+    return ::fchown(descriptor, uid_t(-1), status.stx_gid) == 0 ? Kept::GroupAlone : Kept::Neither;
+}
+
 } // namespace
 
 // Unnamed (O_TMPFILE) where the file system allows, so that an interrupted
 // copy leaves nothing; else under a hidden name of its own.
 PendingCopy::PendingCopy(const std::filesystem::path& file, const SaveFile& source) {
-    const std::filesystem::path folder = FolderOf(file);
-    descriptor_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    descriptor_ = ::open(FolderOf(file).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (descriptor_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-        std::string pattern = (folder / ("." + file.filename().string() + ".bak-XXXXXX")).string();
-        descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
-        if (descriptor_ >= 0) {
-            temporaryName_ = pattern;
-        }
+        descriptor_ =
+            CreateUnderTemporaryName(file, temporaryName_, [](const std::filesystem::path& name) {
+                return ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+            });
     }
-    // The times are set once every byte is written, which would change them;
-    // they are those from before the save was read, as cp -p keeps them.
+    if (descriptor_ < 0) {
+        return;
+    }
+    // The set-id and sticky bits only go with the owner and group: a set-id
+    // copy owned by another would run as that one. The mode comes after the
+    // owner, whose change clears the set-id bits, and after the bytes, whose
+    // write clears them too but for root. The times come last, since every
+    // byte written would change them; they are those from before the save
+    // was read, as cp -p keeps them.
     const struct statx& status = source.status();
+    const bool bothKept = GiveOwnerAndGroup(descriptor_, status) == Kept::OwnerAndGroup;
+    const mode_t mode = status.stx_mode & (bothKept ? 07777 : 0777);
     const timespec times[] = {TimeOf(status, STATX_ATIME, status.stx_atime),
                               TimeOf(status, STATX_MTIME, status.stx_mtime)};
-    complete_ = descriptor_ >= 0 && ::fchmod(descriptor_, status.stx_mode & 0777) == 0 &&
-                CopyFromStart(source.stream(),
+    complete_ = CopyFromStart(source.stream(),
                               [this](const char* bytes, std::size_t count) {
                                   return WriteAll(descriptor_, bytes, count);
                               }) &&
-                ::futimens(descriptor_, times) == 0 && ::fsync(descriptor_) == 0;
+                ::fchmod(descriptor_, mode) == 0 && ::futimens(descriptor_, times) == 0 &&
+                ::fsync(descriptor_) == 0;
 }
 
 PendingCopy::~PendingCopy() {

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pending_copy.h"
 
-#include <cerrno>
-#include <string>
-
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -12,7 +9,7 @@
 namespace zolt {
 
 // Under a temporary name of its own beside the file, made with an exclusive
-// create, since the C library's fopen ignores "x".
+// create (_wopen's, since the C library's fopen ignores "x").
 PendingCopy::PendingCopy(const std::filesystem::path& file, const SaveFile& save) {
     std::FILE* const source = save.stream();
     BY_HANDLE_FILE_INFORMATION status;
@@ -24,16 +21,12 @@ PendingCopy::PendingCopy(const std::filesystem::path& file, const SaveFile& save
     // creates the file may still write it.
     const int mode =
         status.dwFileAttributes & FILE_ATTRIBUTE_READONLY ? _S_IREAD : _S_IREAD | _S_IWRITE;
-    for (unsigned attempt = 0; descriptor_ < 0; ++attempt) {
-        std::filesystem::path candidate = file;
-        candidate += L".bak-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                     std::to_wstring(attempt) + L".tmp";
-        descriptor_ = _wopen(candidate.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, mode);
-        if (descriptor_ >= 0) {
-            temporaryName_ = candidate;
-        } else if (errno != EEXIST) {
-            return;
-        }
+    descriptor_ =
+        CreateUnderTemporaryName(file, temporaryName_, [mode](const std::filesystem::path& name) {
+            return _wopen(name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, mode);
+        });
+    if (descriptor_ < 0) {
+        return;
     }
     // The times are set once every byte is written, which would change them.
     complete_ = CopyFromStart(source,

@@ -81,7 +81,8 @@ public:
 
 #ifndef _WIN32
     // The file as Open found it, before anything read it (a read may move its
-    // access time on): the permission bits and times that a copy keeps.
+    // access time on): the owner, group, permission bits and times that a
+    // copy keeps.
     const struct statx& status() const {
         return status_;
     }

@@ -76,7 +76,8 @@ std::optional<Refusal> SaveFile::Open(const std::filesystem::path& name, SaveAcc
                    ? Refusal{RefusalKind::Unreadable, Notices::OpenFailed, error}
                    : NotAFile(type, error);
     }
-    constexpr unsigned wanted = STATX_TYPE | STATX_MODE | STATX_ATIME | STATX_MTIME;
+    constexpr unsigned wanted =
+        STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_ATIME | STATX_MTIME;
     if (statx(path, "", AT_EMPTY_PATH, wanted, &status_) != 0) {
         const std::error_code error = LastError();
         ::close(path);

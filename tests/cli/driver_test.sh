@@ -149,6 +149,38 @@ bytes that are not UTF-8|A\377\355\240\200.USG|A����.USG
 TABLE
 )
 
+# Output into a pipe whose reader has gone fails as output that cannot be
+# written does, from --help and usage errors on: it does not end the driver
+# by SIGPIPE (put back to its default here, whatever the caller ignores).
+exec {closed}> >(exit 0) # a pipe whose only reader has ended
+wait $!
+make_save "$save" 3014
+# arguments | the stream into the pipe | exit status | standard error
+while IFS='|' read -r arguments stream status error; do
+    if [ "$stream" = out ]; then
+        env --default-signal=PIPE "${driver[@]}" $arguments >&$closed 2>"$work/err"
+    else
+        env --default-signal=PIPE "${driver[@]}" $arguments 2>&$closed >"$work/out"
+    fi
+    ended=$?
+    what="'${arguments//$work\//}' into a closed pipe"
+    check "$what: exit $status" [ "$ended" -eq "$status" ]
+    if [ "$stream" = out ]; then
+        sed -i 's/\r$//' "$work/err"
+        check "$what: says so" err_is "$error"
+    else
+        check "$what: nothing on stdout" out_empty
+    fi
+done <<TABLE
+--help|out|1|zolt-rewrite: write error
+--version|out|1|zolt-rewrite: write error
+-x $save|err|2|
+-o 17 $save|err|2|
+-n -a $save|out|1|zolt-rewrite: write error; stopped after $save
+TABLE
+exec {closed}>&-
+check "a usage error into a closed pipe writes nothing" unchanged
+
 if $windows; then
     # cmd passes * and ? on as typed; the driver expands them, as Windows'
     # own tools do. Each case: its description, its arguments after -o 16,
@@ -295,6 +327,43 @@ if mount -t tmpfs -o size=64k zolt-test "$work/full" 2>/dev/null; then
     check "full disk, -n -a: a rewrite in place needs no room" status_is 0
 else
     echo "# no memory file system can be mounted here: the full-disk cases are left out"
+fi
+
+# A backup keeps the save's owner and group where the driver may give them
+# (run as root on a user's save, say), else its group alone where it may, as
+# cp -p does; the set-id and sticky bits only where both are kept, since a
+# set-id copy owned by another would run as that one.
+if [ "$(id -u)" -eq 0 ]; then
+    owned="$work/owned"
+    mkdir "$owned"
+    chmod 777 "$owned"
+    file="$owned/SAVE.USG"
+    # setpriv's groups for user 65534 (none: root runs it) | the save's owner
+    # and mode | the backup's owner and mode
+    while IFS='|' read -r groups save_owner save_mode backup; do
+        rm -f "$owned"/*
+        make_save "$file" 3014
+        chown "$save_owner" "$file"
+        chmod "$save_mode" "$file"
+        if [ -n "$groups" ]; then
+            what="a save of $save_owner, mode $save_mode, backed up by 65534 ($groups)"
+            run setpriv --reuid=65534 --regid=65534 "$groups" -- "${driver[@]}" -b -a "$file"
+        else
+            what="a save of $save_owner, mode $save_mode, backed up by root"
+            run "${driver[@]}" -b -a "$file"
+        fi
+        check "$what: done" status_is 0
+        check "$what: the backup's owner and mode are $backup" \
+            [ "$(stat -c '%u:%g %a' "$file.bak")" = "$backup" ]
+    done <<'TABLE'
+|65534:65534|6755|65534:65534 6755
+|65534:65534|1644|65534:65534 1644
+--clear-groups|65534:65534|6764|65534:65534 6764
+--clear-groups|65534:0|6664|65534:65534 664
+--groups=100|0:100|6664|65534:100 664
+TABLE
+else
+    echo "# not run as root: the cases of a backup's owner are left out"
 fi
 
 # Output that cannot be written is a failure, and a usage error stays one.

@@ -49,6 +49,27 @@ TEST(BackUpFile, CopiesToTheFirstFreeNameAndReplacesNothing) {
                                                            "SAVE.USG.bak.1", "SAVE.USG.bak.2"}));
 }
 
+// The copy's temporary name, where it needs one, fits wherever the backup's
+// name does: up to a save's name of 251 characters, whose FILE.bak has the
+// 255 that file systems commonly take.
+TEST(BackUpFile, BacksUpASaveWhoseBackupNameJustFits) {
+    for (const std::size_t length : {243, 244, 251}) {
+        TempDir dir;
+        const std::string name = std::string(length - 4, 'L') + ".USG";
+        const auto save = dir / name;
+        const auto content = PatternBytes(SaveBlockSize);
+        WriteBytes(save, content);
+        SaveFile open;
+        ASSERT_FALSE(open.Open(save, SaveAccess::Update)) << "a name of " << length;
+
+        EXPECT_TRUE(CanBackUpFile(save, open)) << "a name of " << length;
+        ASSERT_EQ(BackUpFile(save, open), dir / (name + ".bak")) << "a name of " << length;
+        EXPECT_EQ(ReadBytes(dir / (name + ".bak")), content) << "a name of " << length;
+        EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{name, name + ".bak"}))
+            << "a name of " << length;
+    }
+}
+
 TEST(BackUpFile, KeepsThePermissionBitsOfTheSave) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows files have no permission bits";
