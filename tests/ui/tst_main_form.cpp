@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_form.h"
 
+#include "expected_window.h"
 #include "modal_box.h"
 #include "open_dialog.h"
 #include "patch_table.h"
 #include "save_layout.h"
 #include "test_main.h"
-#include "window_texts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,6 +25,8 @@
 #include <QTest>
 
 #include <fstream>
+#include <map>
+#include <span>
 
 namespace {
 
@@ -118,9 +120,13 @@ bool Drop(TForm1& form, const QList<QUrl>& urls) {
     return enter.isAccepted();
 }
 
-// The shared texts as the window shows them.
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// A component's place as the window must have it, at 96 dpi.
+QRect PlaceOf(const zolt::testing::ExpectedComponent& component) {
+    return {component.left, component.top, component.width, component.height};
 }
 
 } // namespace
@@ -156,48 +162,33 @@ private slots:
     void statusPanelShowsANameOnOneLine();
 };
 
-// Each component as laid out. Where code of the other window reads a text
-// from the core, the row names that copy too: the window description keeps
-// its own, and the two must not drift apart.
+// Each component of the client area as laid out.
 void MainFormTest::componentsAreThoseOfTheLayout_data() {
-    namespace texts = zolt::WindowTexts;
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("geometry"); // labels: top-left only, sized to their text
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<int>("fontPixels");
-    QTest::addColumn<QString>("sharedText"); // null where the core holds none
-    QTest::addColumn<QString>("sharedHint");
+    QTest::addColumn<bool>("proportional");
+    QTest::addColumn<int>("shadow"); // of a bevel
 
-    const auto row = [](const char* name, const char* className, QRect geometry, const char* text,
-                        const char* hint, int fontPixels, std::string_view sharedText = {},
-                        std::string_view sharedHint = {}) {
-        QTest::newRow(name) << QString::fromLatin1(className) << geometry << QString::fromUtf8(text)
-                            << QString::fromUtf8(hint) << fontPixels
-                            << (sharedText.data() ? Text(sharedText) : QString())
-                            << (sharedHint.data() ? Text(sharedHint) : QString());
+    const std::map<std::string_view, std::pair<const char*, QFrame::Shadow>> classes{
+        {"label", {"QLabel", QFrame::Plain}},
+        {"lowered bevel", {"QFrame", QFrame::Sunken}},
+        {"raised bevel", {"QFrame", QFrame::Raised}},
+        {"check box", {"QCheckBox", QFrame::Plain}},
+        {"push button", {"QPushButton", QFrame::Plain}},
     };
-    row("Label1", "QLabel", {16, 16, 0, 0}, "ＫＯＲＶＥＮＨＡＬ　～三つの指輪～", "", 19,
-        texts::GameTitle);
-    row("Label2", "QLabel", {80, 48, 0, 0}, "改造プログラム", "", 27, texts::ToolTitle);
-    row("Label3", "QLabel", {264, 56, 0, 0}, "Ver 1.00", "", 15, texts::Version);
-    row("Label4", "QLabel", {16, 520, 0, 0}, "書き換える前にセーブデータをコピーしておいてください",
-        "", 12, texts::CopyFirst);
-    row("Label5", "QLabel", {40, 88, 0, 0}, "（このプログラムはシナリオ１５～２５専用です）", "",
-        12, texts::ScenariosOnly);
-    row("Bevel1", "QFrame", {8, 0, 337, 1}, "", "", 12);
-    row("Bevel2", "QFrame", {32, 112, 289, 273}, "", "", 12);
-    row("CheckBox1", "QCheckBox", {72, 128, 81, 17}, "アーク", "maxにします", 12);
-    row("CheckBox4", "QCheckBox", {72, 224, 81, 17}, "エレノア", "maxします", 12);
-    row("CheckBox8", "QCheckBox", {72, 352, 81, 17}, "ティーノ", "maxにします", 12);
-    row("CheckBox9", "QCheckBox", {208, 128, 89, 17}, "ランティア", "maxにします", 12);
-    row("CheckBox10", "QCheckBox", {208, 160, 73, 17}, "パミラ", "maxにします", 12);
-    row("CheckBox15", "QCheckBox", {208, 320, 89, 17}, "お雪ちゃん", "maxにします", 12);
-    row("CheckBox16", "QCheckBox", {208, 352, 73, 17}, "所持金", "65,500にします", 12);
-    row("Button1", "QPushButton", {48, 400, 265, 57}, "書き換え開始", "書き換えを開始します", 12,
-        texts::StartCaption, texts::StartHint);
-    row("Button2", "QPushButton", {112, 472, 145, 33}, "書き換え終了", "書き換えを終了します", 12,
-        texts::FinishCaption, texts::FinishHint);
+    for (const zolt::testing::ExpectedComponent& component : zolt::testing::ExpectedComponents()) {
+        const auto found = classes.find(component.kind);
+        if (found == classes.end()) {
+            continue; // not in the client area
+        }
+        QTest::newRow(std::string(component.name).c_str())
+            << QString::fromLatin1(found->second.first) << PlaceOf(component)
+            << Text(component.text) << Text(component.hint) << component.pixels
+            << component.proportional << int(found->second.second);
+    }
 }
 
 void MainFormTest::componentsAreThoseOfTheLayout() {
@@ -206,8 +197,8 @@ void MainFormTest::componentsAreThoseOfTheLayout() {
     QFETCH(QString, text);
     QFETCH(QString, hint);
     QFETCH(int, fontPixels);
-    QFETCH(QString, sharedText);
-    QFETCH(QString, sharedHint);
+    QFETCH(bool, proportional);
+    QFETCH(int, shadow);
 
     TForm1 form;
     const QWidget* component = Find(form, QString::fromLatin1(QTest::currentDataTag()));
@@ -221,18 +212,16 @@ void MainFormTest::componentsAreThoseOfTheLayout() {
     } else {
         QCOMPARE(component->geometry(), geometry);
     }
-    QCOMPARE(component->property("text").toString(), text);
+    if (className == QLatin1String("QFrame")) {
+        QCOMPARE(int(static_cast<const QFrame*>(component)->frameShadow()), shadow);
+    } else {
+        QCOMPARE(component->property("text").toString(), text);
+    }
     QCOMPARE(component->toolTip(), hint);
-    if (!sharedText.isNull()) {
-        QCOMPARE(text, sharedText);
-    }
-    if (!sharedHint.isNull()) {
-        QCOMPARE(hint, sharedHint);
-    }
     const QFontInfo font(component->font());
     QCOMPARE(font.pixelSize(), fontPixels);
     // Fixed-pitch Gothic for the window, proportional for the three titles.
-    QCOMPARE(font.family(), QString::fromLatin1(fontPixels == 12 ? "IPAGothic" : "IPAPGothic"));
+    QCOMPARE(font.family(), QString::fromLatin1(proportional ? "IPAPGothic" : "IPAGothic"));
 }
 
 void MainFormTest::checkBoxesShowTheOptionTable() {
@@ -248,62 +237,64 @@ void MainFormTest::checkBoxesShowTheOptionTable() {
 }
 
 void MainFormTest::windowHasItsStoredPlaceSizeAndBars() {
+    using zolt::testing::Expected;
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    namespace texts = zolt::WindowTexts;
-    QCOMPARE(form.windowTitle(), QStringLiteral("KORVENHAL-三つの指輪-"));
-    QCOMPARE(form.windowTitle(), Text(texts::Title));
-    QCOMPARE(form.pos(), QPoint(207, 235));
-    QCOMPARE(form.size(), QSize(353, 562 + MenuBarHeight(form)));
+    const zolt::testing::ExpectedComponent& window = Expected("Form1");
+    QCOMPARE(form.windowTitle(), Text(window.text));
+    QCOMPARE(form.pos(), QPoint(window.left, window.top));
+    QCOMPARE(form.size(), QSize(window.width, window.height + MenuBarHeight(form)));
     QCOMPARE(form.toolTip(), QString());
 
     const QStatusBar* status = Find<QStatusBar>(form, "StatusBar1");
-    QCOMPARE(status->geometry(), QRect(0, MenuBarHeight(form) + 543, 353, 19));
-    QCOMPARE(status->toolTip(), QStringLiteral("選択したファイル名が表示されます"));
-    QCOMPARE(status->toolTip(), Text(texts::StatusHint));
+    QCOMPARE(status->geometry(),
+             PlaceOf(Expected("StatusBar1")).translated(0, MenuBarHeight(form)));
+    QCOMPARE(status->toolTip(), Text(Expected("StatusBar1").hint));
     QVERIFY(status->isSizeGripEnabled());
     const QLabel* panel0 = Find<QLabel>(form, "StatusPanel0");
     const QLabel* panel1 = Find<QLabel>(form, "StatusPanel1");
-    QCOMPARE(panel0->text(), QStringLiteral("指定ファイル"));
-    QCOMPARE(panel0->text(), Text(texts::ChosenFileLabel));
-    QCOMPARE(panel0->width(), 80);
+    QCOMPARE(panel0->text(), Text(Expected("StatusPanel0").text));
+    QCOMPARE(panel0->width(), Expected("StatusPanel0").width);
     QCOMPARE(panel0->frameShadow(), QFrame::Raised);
     QCOMPARE(panel1->text(), QString());
     QCOMPARE(panel1->frameShadow(), QFrame::Sunken);
-    QVERIFY(panel1->x() >= 80 && panel1->geometry().right() > 300);
+    QVERIFY(panel1->x() >= Expected("StatusPanel0").width && panel1->geometry().right() > 300);
 
     const QMenuBar* menu = form.menuBar();
     QCOMPARE(menu->objectName(), QStringLiteral("MainMenu1"));
     QStringList menus;
     for (const QAction* action : menu->actions()) {
-        menus << action->text() + QLatin1Char('>') + action->menu()->actions().first()->text();
+        const QAction* item = action->menu()->actions().first();
+        menus << action->text() + QLatin1Char('>') + item->text() + QLatin1Char(' ') +
+                     item->shortcut().toString();
     }
-    QCOMPARE(menus,
-             QStringList({QStringLiteral("File(&F)>Open(&O)"), QStringLiteral("Help(&H)>ヘルプ")}));
+    QStringList expectedMenus;
+    for (const zolt::testing::ExpectedMenu& expected : zolt::testing::ExpectedMenus) {
+        expectedMenus << Text(expected.title) + QLatin1Char('>') + Text(expected.item) +
+                             QLatin1Char(' ') + Text(expected.shortcut);
+    }
+    QCOMPARE(menus, expectedMenus);
 }
 
 void MainFormTest::tabFollowsTheStoredOrder() {
+    const std::span<const std::string_view> order = zolt::testing::ExpectedTabOrder();
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CheckBox1"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), Text(order.front()));
 
     QStringList forward;
-    for (int step = 0; step < 18; ++step) {
+    QStringList expected;
+    for (std::size_t step = 1; step <= order.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         forward << QApplication::focusWidget()->objectName();
+        expected << Text(order[step % order.size()]); // from the last on to the first again
     }
-    QStringList expected{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "Button1"};
-    for (int number = 6; number <= 16; ++number) {
-        expected << QStringLiteral("CheckBox%1").arg(number);
-    }
-    expected << "Button2"
-             << "CheckBox1";
     QCOMPARE(forward, expected);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button2"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), Text(order.back()));
 }
 
 void MainFormTest::shortcutsWorkFromAnyComponent() {
@@ -464,8 +455,8 @@ void MainFormTest::startRewritesTheChosenFileWithTheTickedOptions() {
     QCOMPARE(notice.caption, QStringLiteral("完了"));
     QCOMPARE(notice.icon, QMessageBox::Warning);
 
-    QCOMPARE(ReadAll(save), zolt::testing::PatchedByLayout(
-                                zolt::testing::PatchedByLayout(before, 1), 16));
+    QCOMPARE(ReadAll(save),
+             zolt::testing::PatchedByLayout(zolt::testing::PatchedByLayout(before, 1), 16));
     QVERIFY(boxes[0]->isChecked() && boxes[15]->isChecked());
     QCOMPARE(Chosen(form), save);
 }

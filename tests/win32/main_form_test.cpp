@@ -2,7 +2,9 @@
 #include "application.h"
 #include "main_form.h"
 #include "patch_table.h"
+#include "text_conversion.h"
 
+#include "expected_window.h"
 #include "save_layout.h"
 #include "temp_files.h"
 
@@ -17,9 +19,17 @@
 #include <string>
 #include <vector>
 
+namespace zolt::testing {
+void PrintTo(const ExpectedComponent& component, std::ostream* out) {
+    *out << component.name;
+}
+} // namespace zolt::testing
+
 namespace {
 
 using zolt::testing::Bytes;
+using zolt::testing::Expected;
+using zolt::testing::ExpectedComponent;
 using zolt::testing::ReadBytes;
 using zolt::testing::TempDir;
 using zolt::testing::WriteBytes;
@@ -114,69 +124,50 @@ protected:
     int answer = IDOK;
 };
 
-struct Component {
-    const char* name;
-    const wchar_t* className;
-    int x, y, width, height; // labels: sized to their text
-    const wchar_t* text;
-    const wchar_t* hint;
-    const wchar_t* face;
-    int pixels;
-};
-
-void PrintTo(const Component& component, std::ostream* out) {
-    *out << component.name;
-}
-
+// The Windows faces of the fixed-pitch and the proportional Gothic.
 constexpr const wchar_t* Gothic = L"ＭＳ ゴシック";
 constexpr const wchar_t* PGothic = L"ＭＳ Ｐゴシック";
-constexpr const wchar_t* Max = L"maxにします";
 
-// The layout at 96 dpi.
-const Component Components[] = {
-    {"Label1", L"Static", 16, 16, 320, 19, L"ＫＯＲＶＥＮＨＡＬ　～三つの指輪～", L"", PGothic, 19},
-    {"Label2", L"Static", 80, 48, 174, 27, L"改造プログラム", L"", PGothic, 27},
-    {"Label3", L"Static", 264, 56, 55, 15, L"Ver 1.00", L"", PGothic, 15},
-    {"Label4", L"Static", 16, 520, 330, 12, L"書き換える前にセーブデータをコピーしておいてください",
-     L"", Gothic, 12},
-    {"Label5", L"Static", 40, 88, 276, 12, L"（このプログラムはシナリオ１５～２５専用です）", L"",
-     Gothic, 12},
-    {"CheckBox1", L"Button", 72, 128, 81, 17, L"アーク", Max, Gothic, 12},
-    {"CheckBox2", L"Button", 72, 160, 81, 17, L"ゴダール", Max, Gothic, 12},
-    {"CheckBox3", L"Button", 72, 192, 81, 17, L"ドカティ", Max, Gothic, 12},
-    {"CheckBox4", L"Button", 72, 224, 81, 17, L"エレノア", L"maxします", Gothic, 12},
-    {"CheckBox5", L"Button", 72, 256, 81, 17, L"ウィル", Max, Gothic, 12},
-    {"CheckBox6", L"Button", 72, 288, 81, 17, L"フェリオ", Max, Gothic, 12},
-    {"CheckBox7", L"Button", 72, 320, 81, 17, L"アリシア", Max, Gothic, 12},
-    {"CheckBox8", L"Button", 72, 352, 81, 17, L"ティーノ", Max, Gothic, 12},
-    {"CheckBox9", L"Button", 208, 128, 89, 17, L"ランティア", Max, Gothic, 12},
-    {"CheckBox10", L"Button", 208, 160, 73, 17, L"パミラ", Max, Gothic, 12},
-    {"CheckBox11", L"Button", 208, 192, 73, 17, L"アリーナ", Max, Gothic, 12},
-    {"CheckBox12", L"Button", 208, 224, 73, 17, L"ライア", Max, Gothic, 12},
-    {"CheckBox13", L"Button", 208, 256, 73, 17, L"リーサ", Max, Gothic, 12},
-    {"CheckBox14", L"Button", 208, 288, 73, 17, L"ルシーダ", Max, Gothic, 12},
-    {"CheckBox15", L"Button", 208, 320, 89, 17, L"お雪ちゃん", Max, Gothic, 12},
-    {"CheckBox16", L"Button", 208, 352, 73, 17, L"所持金", L"65,500にします", Gothic, 12},
-    {"Button1", L"Button", 48, 400, 265, 57, L"書き換え開始", L"書き換えを開始します", Gothic, 12},
-    {"Button2", L"Button", 112, 472, 145, 33, L"書き換え終了", L"書き換えを終了します", Gothic, 12},
-};
+std::wstring Wide(std::string_view utf8) {
+    return zolt::Utf16(utf8);
+}
+
+// The window class of a component of the client area; none for a bevel,
+// which the client area draws.
+const wchar_t* ClassOf(const ExpectedComponent& component) {
+    return component.kind == "label"                                          ? L"Static"
+           : component.kind == "check box" || component.kind == "push button" ? L"Button"
+                                                                              : nullptr;
+}
+
+// The components of the client area that are windows, in the layout at 96 dpi.
+std::vector<ExpectedComponent> Controls() {
+    std::vector<ExpectedComponent> controls;
+    for (const ExpectedComponent& component : zolt::testing::ExpectedComponents()) {
+        if (ClassOf(component)) {
+            controls.push_back(component);
+        }
+    }
+    return controls;
+}
 
 // The control's place, size and font are those of the layout scaled to DPI.
-void ExpectScaledTo(HWND control, const Component& expected, int dpi) {
+void ExpectScaledTo(HWND control, const ExpectedComponent& expected, int dpi) {
     const RECT place = PlaceOf(control);
-    EXPECT_EQ(place.left, Scaled(expected.x, dpi));
-    EXPECT_EQ(place.top, Scaled(expected.y, dpi));
+    EXPECT_EQ(place.left, Scaled(expected.left, dpi));
+    EXPECT_EQ(place.top, Scaled(expected.top, dpi));
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
     LOGFONTW face{};
     GetObjectW(font, sizeof face, &face);
-    EXPECT_STREQ(face.lfFaceName, expected.face);
+    EXPECT_STREQ(face.lfFaceName, expected.proportional ? PGothic : Gothic);
     EXPECT_EQ(face.lfHeight, -Scaled(expected.pixels, dpi));
     EXPECT_EQ(face.lfCharSet, SHIFTJIS_CHARSET);
-    if (std::wstring(expected.className) == L"Static") {
+    if (expected.kind == "label") {
         const HDC device = GetDC(control);
         SelectObject(device, font);
         SIZE text;
-        GetTextExtentPoint32W(device, expected.text, int(wcslen(expected.text)), &text);
+        const std::wstring caption = Wide(expected.text);
+        GetTextExtentPoint32W(device, caption.c_str(), int(caption.size()), &text);
         ReleaseDC(control, device);
         EXPECT_GE(place.right - place.left, text.cx) << "the whole text shows";
         EXPECT_GE(place.bottom - place.top, text.cy);
@@ -186,14 +177,15 @@ void ExpectScaledTo(HWND control, const Component& expected, int dpi) {
     }
 }
 
-class EachComponent : public Win32FormTest, public ::testing::WithParamInterface<Component> {};
+class EachComponent : public Win32FormTest,
+                      public ::testing::WithParamInterface<ExpectedComponent> {};
 
 TEST_P(EachComponent, HasItsClassTextPlaceHintAndFont) {
-    const Component& expected = GetParam();
-    const HWND control = Named(expected.name);
+    const ExpectedComponent& expected = GetParam();
+    const HWND control = Named(std::string(expected.name));
     ASSERT_TRUE(control);
-    EXPECT_EQ(ClassOf(control), expected.className);
-    EXPECT_EQ(TextOf(control), expected.text);
+    EXPECT_EQ(ClassOf(control), ClassOf(expected));
+    EXPECT_EQ(TextOf(control), Wide(expected.text));
     ExpectScaledTo(control, expected, ScreenDpi());
 
     wchar_t tip[256] = L"";
@@ -203,23 +195,24 @@ TEST_P(EachComponent, HasItsClassTextPlaceHintAndFont) {
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = tip;
     SendMessageW(form->Tooltips(), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
-    EXPECT_STREQ(tip, expected.hint);
+    EXPECT_EQ(tip, Wide(expected.hint));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, EachComponent, ::testing::ValuesIn(Components),
+INSTANTIATE_TEST_SUITE_P(Layout, EachComponent, ::testing::ValuesIn(Controls()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Win32FormTest, WindowHasItsPlaceSizeMenuAndStatusBar) {
     const int dpi = ScreenDpi();
     EXPECT_EQ(GetDpiForWindow(form->Handle()), UINT(dpi)) << "the window knows its density";
+    const ExpectedComponent& window = Expected("Form1");
     RECT outer, client;
     GetWindowRect(form->Handle(), &outer);
     GetClientRect(form->Handle(), &client);
-    EXPECT_EQ(outer.left, Scaled(207, dpi));
-    EXPECT_EQ(outer.top, Scaled(235, dpi));
-    EXPECT_EQ(client.right, Scaled(353, dpi));
-    EXPECT_EQ(client.bottom, Scaled(562, dpi));
-    EXPECT_EQ(TextOf(form->Handle()), L"KORVENHAL-三つの指輪-");
+    EXPECT_EQ(outer.left, Scaled(window.left, dpi));
+    EXPECT_EQ(outer.top, Scaled(window.top, dpi));
+    EXPECT_EQ(client.right, Scaled(window.width, dpi));
+    EXPECT_EQ(client.bottom, Scaled(window.height, dpi));
+    EXPECT_EQ(TextOf(form->Handle()), Wide(window.text));
     // No scroll bar at the stored size.
     EXPECT_FALSE(GetWindowLongW(form->ClientArea(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
 
@@ -235,25 +228,30 @@ TEST_F(Win32FormTest, WindowHasItsPlaceSizeMenuAndStatusBar) {
             items.push_back(L"  " + std::wstring(text));
         }
     }
-    EXPECT_EQ(items, (std::vector<std::wstring>{L"File(&F)", L"  Open(&O)\tCtrl+O", L"Help(&H)",
-                                                L"  ヘルプ\tF1"}));
+    std::vector<std::wstring> expectedItems;
+    for (const zolt::testing::ExpectedMenu& expected : zolt::testing::ExpectedMenus) {
+        expectedItems.push_back(Wide(expected.title));
+        expectedItems.push_back(L"  " + Wide(expected.item) + L'\t' + Wide(expected.shortcut));
+    }
+    EXPECT_EQ(items, expectedItems);
 
     const HWND status = form->StatusBar1();
     int parts[4] = {};
     EXPECT_EQ(SendMessageW(status, SB_GETPARTS, 4, reinterpret_cast<LPARAM>(parts)), 2);
-    EXPECT_EQ(parts[0], Scaled(80, dpi));
+    EXPECT_EQ(parts[0], Scaled(Expected("StatusPanel0").width, dpi));
     EXPECT_EQ(parts[1], -1);
     wchar_t panel[64];
     const LRESULT first = SendMessageW(status, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(panel));
-    EXPECT_STREQ(panel, L"指定ファイル");
+    EXPECT_EQ(panel, Wide(Expected("StatusPanel0").text));
     EXPECT_TRUE(HIWORD(first) & SBT_POPOUT) << "panel 0 is raised";
     SendMessageW(status, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(panel));
     EXPECT_STREQ(panel, L"");
     RECT bar;
     GetWindowRect(status, &bar);
     MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&bar), 2);
-    EXPECT_EQ(bar.bottom, Scaled(562, dpi));
-    EXPECT_EQ(bar.right - bar.left, Scaled(353, dpi));
+    const ExpectedComponent& statusBar = Expected("StatusBar1");
+    EXPECT_EQ(bar.bottom, Scaled(statusBar.top + statusBar.height, dpi));
+    EXPECT_EQ(bar.right - bar.left, Scaled(statusBar.width, dpi));
     EXPECT_TRUE(GetWindowLongW(status, GWL_STYLE) & SBARS_SIZEGRIP);
 }
 
@@ -272,15 +270,15 @@ TEST_F(Win32FormTest, WholeWindowIsInTheWorkAreaOfItsScreen) {
     const RECT& area = monitor.rcWork;
     EXPECT_TRUE(Inside(frame, area))
         << "frame " << frame.left << "," << frame.top << " " << frame.right << "," << frame.bottom;
-    for (const Component& component : Components) {
+    for (const ExpectedComponent& component : Controls()) {
         RECT place;
-        GetWindowRect(Named(component.name), &place);
+        GetWindowRect(Named(std::string(component.name)), &place);
         EXPECT_TRUE(Inside(place, area)) << component.name;
     }
     RECT bar;
     GetWindowRect(form->StatusBar1(), &bar);
     EXPECT_TRUE(Inside(bar, area)) << "StatusBar1";
-    const int left = Scaled(207, dpi), top = Scaled(235, dpi);
+    const int left = Scaled(Expected("Form1").left, dpi), top = Scaled(Expected("Form1").top, dpi);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     EXPECT_EQ(frame.left, left + width <= area.right ? left : area.right - width);
     EXPECT_EQ(frame.top, top + height <= area.bottom ? top : area.bottom - height);
@@ -296,13 +294,13 @@ TEST_F(Win32FormTest, DensityChangeRemakesFontsAndLayout) {
     RECT frame;
     GetWindowRect(form->Handle(), &frame);
     EXPECT_TRUE(EqualRect(&frame, &suggested));
-    for (const Component& component : Components) {
+    for (const ExpectedComponent& component : Controls()) {
         SCOPED_TRACE(component.name);
-        ExpectScaledTo(Named(component.name), component, dpi);
+        ExpectScaledTo(Named(std::string(component.name)), component, dpi);
     }
     int parts[2] = {};
     SendMessageW(form->StatusBar1(), SB_GETPARTS, 2, reinterpret_cast<LPARAM>(parts));
-    EXPECT_EQ(parts[0], Scaled(80, dpi));
+    EXPECT_EQ(parts[0], Scaled(Expected("StatusPanel0").width, dpi));
 }
 
 TEST_F(Win32FormTest, AcceleratorsAreCtrlOAndF1) {
@@ -320,21 +318,19 @@ TEST_F(Win32FormTest, AcceleratorsAreCtrlOAndF1) {
 }
 
 TEST_F(Win32FormTest, TabGoesFromCheckBox5ToTheStartButtonAndBackUp) {
-    EXPECT_EQ(GetFocus(), Named("CheckBox1")) << "CheckBox1 has the focus at start";
+    const auto tabOrder = zolt::testing::ExpectedTabOrder();
+    const std::string first(tabOrder.front());
+    EXPECT_EQ(GetFocus(), Named(first)) << first << " has the focus at start";
     std::vector<std::string> order;
-    HWND control = Named("CheckBox1");
-    for (int step = 0; step < 18; ++step) {
+    std::vector<std::string> expected;
+    HWND control = Named(first);
+    for (std::size_t step = 1; step <= tabOrder.size(); ++step) {
         control = GetNextDlgTabItem(form->Handle(), control, FALSE);
         order.push_back(NameOf(control));
+        expected.emplace_back(tabOrder[step % tabOrder.size()]); // from the last to the first
     }
-    std::vector<std::string> expected{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                                      "Button1"};
-    for (int number = 6; number <= 16; ++number) {
-        expected.push_back("CheckBox" + std::to_string(number));
-    }
-    expected.insert(expected.end(), {"Button2", "CheckBox1"});
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(NameOf(GetNextDlgTabItem(form->Handle(), Named("CheckBox1"), TRUE)), "Button2");
+    EXPECT_EQ(NameOf(GetNextDlgTabItem(form->Handle(), Named(first), TRUE)), tabOrder.back());
     for (const char* button : {"Button1", "Button2"}) {
         EXPECT_FALSE(GetWindowLongW(Named(button), GWL_STYLE) & BS_DEFPUSHBUTTON) << button;
     }
@@ -390,15 +386,13 @@ ShownHint HintShownBy(HWND tooltips) {
 
 TEST_F(Win32FormTest, EachHintShowsWhileThePointerRestsOnItsComponent) {
     std::vector<std::pair<HWND, std::wstring>> tools;
-    for (int number = 1; number <= 16; ++number) {
-        tools.emplace_back(Named("CheckBox" + std::to_string(number)), number == 4 ? L"maxします"
-                                                                       : number == 16
-                                                                           ? L"65,500にします"
-                                                                           : L"maxにします");
+    for (const ExpectedComponent& component : Controls()) {
+        if (!component.hint.empty()) {
+            tools.emplace_back(Named(std::string(component.name)), Wide(component.hint));
+        }
     }
-    tools.emplace_back(Named("Button1"), L"書き換えを開始します");
-    tools.emplace_back(Named("Button2"), L"書き換えを終了します");
-    tools.emplace_back(form->StatusBar1(), L"選択したファイル名が表示されます");
+    ASSERT_EQ(tools.size(), 18u) << "the check boxes and the buttons";
+    tools.emplace_back(form->StatusBar1(), Wide(Expected("StatusBar1").hint));
     for (const auto& [tool, hint] : tools) {
         HoverOver(tool);
         ShownHint shown;
