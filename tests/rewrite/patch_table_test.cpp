@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "patch_table.h"
 
+#include "chosen_options.h"
 #include "save_layout.h"
 #include "temp_files.h"
 
@@ -12,6 +13,7 @@
 namespace zolt {
 namespace {
 
+using testing::Only;
 using testing::PatternBytes;
 
 // The bytes option n must write, as the save layout has them.
@@ -23,12 +25,6 @@ std::map<std::size_t, unsigned char> ExpectedWrites(std::size_t number) {
         }
     }
     return writes;
-}
-
-RewriteOptions Only(std::size_t number) {
-    RewriteOptions options;
-    options.set(number - 1);
-    return options;
 }
 
 SaveBlock PatternBlock() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite_save_file.h"
 
+#include "chosen_options.h"
 #include "temp_files.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +21,11 @@ namespace zolt {
 namespace {
 
 using testing::Bytes;
+using testing::Only;
 using testing::PatternBytes;
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
-
-RewriteOptions Only(std::size_t number) {
-    RewriteOptions options;
-    options.set(number - 1);
-    return options;
-}
 
 std::string Utf8(std::u8string_view text) {
     return std::string(text.begin(), text.end());
