@@ -82,9 +82,11 @@ $windows || check "the backup keeps the save's access time" \
 
 # A name shows on one line, in every line the driver prints, so that no name
 # can make a line that seems to be another file's. Windows takes no control
-# characters in names, nor bytes that are not UTF-16.
-# what | name (printf) | as shown
+# characters in names, nor bytes that are not UTF-16. The names of the shared
+# table, but for the one that no file can have.
 while IFS='|' read -r what name shown; do
+    case $what$name in '' | '#'* | *'\000'*) continue ;; esac
+    shown=$(printf "$shown")
     file="$work/$(printf "$name")"
     make_save "$file" 3014
     run "${driver[@]}" -n -o 16 "$file"
@@ -100,14 +102,7 @@ while IFS='|' read -r what name shown; do
     run "${driver[@]}" -o 16 "$file"
     check "a name with $what, refused: one line" err_is "$work/$shown: ファイルが小さすぎます（3014バイト未満）"
     rm -f "$file"
-done < <($windows || cat <<'TABLE'
-a line break|x.USG: 書き換えが終了しました\ny.USG|x.USG: 書き換えが終了しました↵y.USG
-a carriage return|A\rB.USG|A↵B.USG
-a tab|A\tB.USG|A^IB.USG
-an escape sequence|\033[31mRED.USG|^[[31mRED.USG
-bytes that are not UTF-8|A\377\355\240\200.USG|A����.USG
-TABLE
-)
+done < <($windows || cat "$(dirname "$0")/../support/name_displays.txt")
 
 if $windows; then
     # cmd passes * and ? on as typed; the driver expands them, as Windows'

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_conversion.h"
 
+#include "name_displays.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,26 +62,11 @@ TEST(ValidUtf8, KeepsWhatIsValidAndReplacesEachIllFormedSequence) {
 }
 
 TEST(VisibleName, ShowsEveryControlCharacterOnOneLine) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"/saves/セーブ 01.USG", "/saves/セーブ 01.USG"},
-        {"x.USG: 書き換えが終了しました\ny.USG", "x.USG: 書き換えが終了しました↵y.USG"},
-        {"A\r\nB\rC", "A↵↵B↵C"},
-        {"A\xc2\x85"
-         "B\xe2\x80\xa8"
-         "C\xe2\x80\xa9"
-         "D",
-         "A↵B↵C↵D"}, // NEL, U+2028, U+2029
-        {"TAB\tTAB", "TAB^ITAB"},
-        {std::string("NUL\0.USG", 8), "NUL^@.USG"},
-        {"\x1b[31mRED", "^[[31mRED"},
-        {"\x1f\x7f", "^_^?"},
-        {"\xc2\x80\xc2\x9b\xc2\x9f", "M-^@M-^[M-^_"}, // the C1 controls
-        {"\xc2\xa0", "\xc2\xa0"},                     // no control: a no-break space
-        {"BAD\xff\xed\xa0\x80.USG", "BAD" + Replacements(4) + ".USG"},
-        {"C:\\Saves\\new.USG", "C:\\Saves\\new.USG"},
-    };
-    for (const auto& [name, expected] : cases) {
-        EXPECT_EQ(VisibleName(name), expected) << name;
+    for (const testing::NameDisplay& display : testing::NameDisplays) {
+        const std::string folder = "/saves/";
+        EXPECT_EQ(VisibleName(folder + std::string(display.name)),
+                  folder + std::string(display.shown))
+            << display.what;
     }
 }
 

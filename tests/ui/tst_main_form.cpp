@@ -2,7 +2,9 @@
 #include "main_form.h"
 
 #include "expected_window.h"
+#include "foreign_save_cases.h"
 #include "modal_box.h"
+#include "name_displays.h"
 #include "open_dialog.h"
 #include "patch_table.h"
 #include "save_layout.h"
@@ -508,30 +510,24 @@ void MainFormTest::startRefusesWithoutFileOrTick() {
 }
 
 void MainFormTest::startAsksBeforeItWritesIntoAForeignSave_data() {
+    using zolt::testing::ForeignSaveCase;
     QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<bool>("foreign"); // option 3's second value holds " 7"
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("changeWhileAsking");
     QTest::addColumn<QStringList>("shown");
-    QTest::addColumn<QString>("after"); // "patched", "kept" or "changed"
+    QTest::addColumn<int>("after"); // zolt::testing::After
 
-    const QString question = QStringLiteral(
-        "シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20 "
-        "37）。このまま書き換えますか？");
-    const QString done = QStringLiteral("書き換えが終了しました");
-    const QString changed =
-        QStringLiteral("確認中にファイルが変更されました。ファイルを選び直してください");
-    const QList<int> third{3, 16};
-    QTest::newRow("save of scenarios 15 to 25")
-        << third << false << QMessageBox::No << false << QStringList{done} << "patched";
-    QTest::newRow("foreign value ticked, No")
-        << third << true << QMessageBox::No << false << QStringList{question} << "kept";
-    QTest::newRow("foreign value ticked, Yes")
-        << third << true << QMessageBox::Yes << false << QStringList{question, done} << "patched";
-    QTest::newRow("foreign value not ticked")
-        << QList<int>{1, 16} << true << QMessageBox::No << false << QStringList{done} << "patched";
-    QTest::newRow("file changed before Yes")
-        << third << true << QMessageBox::Yes << true << QStringList{question, changed} << "changed";
+    for (const ForeignSaveCase& foreignCase : zolt::testing::ForeignSaveCases) {
+        QStringList shown;
+        for (const std::string_view text : foreignCase.shown) {
+            shown << Text(text);
+        }
+        QTest::newRow(foreignCase.name)
+            << QList<int>(foreignCase.ticked.begin(), foreignCase.ticked.end())
+            << foreignCase.foreign << (foreignCase.yes ? QMessageBox::Yes : QMessageBox::No)
+            << foreignCase.changeWhileAsking << shown << int(foreignCase.after);
+    }
 }
 
 void MainFormTest::startAsksBeforeItWritesIntoAForeignSave() {
@@ -540,7 +536,7 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave() {
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, changeWhileAsking);
     QFETCH(QStringList, shown);
-    QFETCH(QString, after);
+    QFETCH(int, after);
     QTemporaryDir dir;
     const QString save = dir.filePath(QStringLiteral("SAVE.USG"));
     QByteArray before = zolt::testing::WithLayoutDigits(QByteArray(3100, 'A'));
@@ -577,7 +573,10 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave() {
                 });
     QCOMPARE(texts, shown);
     QVERIFY2(questionsAsStated, "a question is captioned 書き換え確認 and has Yes and No");
-    QCOMPARE(ReadAll(save), after == "patched" ? expected : after == "kept" ? before : changed);
+    using zolt::testing::After;
+    QCOMPARE(ReadAll(save), After(after) == After::Patched ? expected
+                            : After(after) == After::Kept  ? before
+                                                           : changed);
 }
 
 void MainFormTest::finishClosesOnlyOnYes() {
@@ -724,21 +723,19 @@ void MainFormTest::droppedNameThatNoFileCanHaveIsRefused() {
 }
 
 // Every control character of a name shows, and the name stays on one line;
-// what is not UTF-8 shows as U+FFFD. The name as a URL's path | as shown.
+// what is not UTF-8 shows as U+FFFD: the names of the shared table, dropped
+// from /saves, but for the one that no file can have (see
+// droppedNameThatNoFileCanHaveIsRefused).
 void MainFormTest::statusPanelShowsANameOnOneLine_data() {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("a line break") << QByteArray("<b>ONE%0ATWO.USG")
-                                  << QStringLiteral("<b>ONE↵TWO.USG");
-    QTest::newRow("a carriage return") << QByteArray("A%0D%0AB.USG") << QStringLiteral("A↵↵B.USG");
-    QTest::newRow("a line separator") << QByteArray("A%E2%80%A8B.USG") << QStringLiteral("A↵B.USG");
-    QTest::newRow("a tab") << QByteArray("A%09B.USG") << QStringLiteral("A^IB.USG");
-    QTest::newRow("an escape") << QByteArray("%1B[31mRED.USG") << QStringLiteral("^[[31mRED.USG");
-    QTest::newRow("a C1 control") << QByteArray("A%C2%9BB.USG") << QStringLiteral("AM-^[B.USG");
-    QTest::newRow("an overlong form")
-        << QByteArray("A%E0%80%80.USG") << QStringLiteral("A\uFFFD\uFFFD\uFFFD.USG");
-    QTest::newRow("a surrogate") << QByteArray("A%ED%A0%80.USG")
-                                 << QStringLiteral("A\uFFFD\uFFFD\uFFFD.USG");
+    for (const zolt::testing::NameDisplay& display : zolt::testing::NameDisplays) {
+        if (zolt::testing::AnyFileCanHave(display)) {
+            QTest::newRow(std::string(display.what).c_str())
+                << QByteArray(display.name.data(), qsizetype(display.name.size()))
+                << Text(display.shown);
+        }
+    }
 }
 
 void MainFormTest::statusPanelShowsANameOnOneLine() {
@@ -746,14 +743,12 @@ void MainFormTest::statusPanelShowsANameOnOneLine() {
     QFETCH(QString, shown);
     TForm1 form;
     QMimeData data;
-    data.setData("text/uri-list", "file:///saves/" + name + "\r\n");
+    data.setData("text/uri-list", "file:///saves/" + name.toPercentEncoding() + "\r\n");
     QVERIFY(Drop(form, data.urls()));
     const QLabel* panel = Find<QLabel>(form, "StatusPanel1");
     QCOMPARE(panel->text(), QStringLiteral("/saves/") + shown);
     QCOMPARE(panel->textFormat(), Qt::PlainText);
-    QCOMPARE(
-        form.OpenDialog1->FileName,
-        std::filesystem::path(("/saves/" + QByteArray::fromPercentEncoding(name)).toStdString()));
+    QCOMPARE(form.OpenDialog1->FileName, std::filesystem::path(("/saves/" + name).toStdString()));
 }
 
 QObject* CreateTestObject() {

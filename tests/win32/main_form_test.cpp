@@ -5,6 +5,8 @@
 #include "text_conversion.h"
 
 #include "expected_window.h"
+#include "foreign_save_cases.h"
+#include "name_displays.h"
 #include "save_layout.h"
 #include "temp_files.h"
 
@@ -22,6 +24,9 @@
 namespace zolt::testing {
 void PrintTo(const ExpectedComponent& component, std::ostream* out) {
     *out << component.name;
+}
+void PrintTo(const ForeignSaveCase& foreignCase, std::ostream* out) {
+    *out << foreignCase.name;
 }
 } // namespace zolt::testing
 
@@ -456,26 +461,14 @@ TEST_F(Win32FormTest, StartRefusesWithoutFileOrTickAndChangesNothing) {
     EXPECT_EQ(ReadBytes(save), before);
 }
 
-enum class After { Patched, Kept, Changed };
+using zolt::testing::After;
+using zolt::testing::ForeignSaveCase;
 
-struct ForeignCase {
-    const char* name;
-    std::vector<int> ticked;
-    bool foreign; // option 3's second value holds " 7"
-    int answer;
-    bool changeWhileAsking;
-    std::vector<std::wstring> shown;
-    After after;
-};
-
-void PrintTo(const ForeignCase& foreignCase, std::ostream* out) {
-    *out << foreignCase.name;
-}
-
-class EachForeignCase : public Win32FormTest, public ::testing::WithParamInterface<ForeignCase> {};
+class EachForeignCase : public Win32FormTest,
+                        public ::testing::WithParamInterface<ForeignSaveCase> {};
 
 TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
-    const ForeignCase& expected = GetParam();
+    const ForeignSaveCase& expected = GetParam();
     TempDir dir;
     const auto save = dir / "SAVE.USG";
     Bytes before = zolt::testing::WithLayoutDigits(zolt::testing::PatternBytes(3100));
@@ -494,7 +487,7 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
         if (expected.changeWhileAsking) {
             WriteBytes(save, changed);
         }
-        return expected.answer;
+        return expected.yes ? IDYES : IDNO;
     };
     form->OpenDialog1.FileName = save;
     Bytes patched = before;
@@ -511,41 +504,19 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
             EXPECT_EQ(box.caption, L"書き換え確認");
         }
     }
-    EXPECT_EQ(texts, expected.shown);
+    std::vector<std::wstring> expectedTexts;
+    for (const std::string_view text : expected.shown) {
+        expectedTexts.push_back(Wide(text));
+    }
+    EXPECT_EQ(texts, expectedTexts);
     EXPECT_EQ(ReadBytes(save), expected.after == After::Patched ? patched
                                : expected.after == After::Kept  ? before
                                                                 : changed);
 }
 
-constexpr const wchar_t* ForeignQuestion =
-    L"シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20 "
-    L"37）。このまま書き換えますか？";
-constexpr const wchar_t* Done = L"書き換えが終了しました";
-constexpr const wchar_t* FileChanged =
-    L"確認中にファイルが変更されました。ファイルを選び直してください";
-
-INSTANTIATE_TEST_SUITE_P(
-    ForeignSaves, EachForeignCase,
-    ::testing::Values(
-        ForeignCase{"SaveOfScenarios15To25", {3, 16}, false, IDNO, false, {Done}, After::Patched},
-        ForeignCase{
-            "ForeignValueTickedNo", {3, 16}, true, IDNO, false, {ForeignQuestion}, After::Kept},
-        ForeignCase{"ForeignValueTickedYes",
-                    {3, 16},
-                    true,
-                    IDYES,
-                    false,
-                    {ForeignQuestion, Done},
-                    After::Patched},
-        ForeignCase{"ForeignValueNotTicked", {1, 16}, true, IDNO, false, {Done}, After::Patched},
-        ForeignCase{"FileChangedBeforeYes",
-                    {3, 16},
-                    true,
-                    IDYES,
-                    true,
-                    {ForeignQuestion, FileChanged},
-                    After::Changed}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ForeignSaves, EachForeignCase,
+                         ::testing::ValuesIn(zolt::testing::ForeignSaveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Win32FormTest, FinishClosesOnlyOnYes) {
     answer = IDNO;
@@ -703,18 +674,18 @@ TEST_F(Win32FormTest, WhileTheQuestionIsOpenADropChoosesNothing) {
 
 // Every control character of a name shows, so that the status bar keeps it
 // in one piece (a tab would split its text); what is not UTF-16 shows as
-// U+FFFD. Such names come only from a drop.
+// U+FFFD. Such names come only from a drop: those of the shared table that a
+// Windows name can hold, and a lone surrogate, which only UTF-16 can.
 TEST_F(Win32FormTest, StatusPanelShowsANameOnOneLine) {
-    const std::pair<std::wstring, std::wstring> cases[] = {
-        {L"C:\\saves\\A\tB.USG", L"C:\\saves\\A^IB.USG"},
-        {L"C:\\saves\\ONE\nTWO.USG", L"C:\\saves\\ONE↵TWO.USG"},
-        {L"C:\\saves\\\x1b[31mRED.USG", L"C:\\saves\\^[[31mRED.USG"},
-        {L"C:\\saves\\A\x009b"
-         L"\x2028"
-         L"B.USG",
-         L"C:\\saves\\AM-^[↵B.USG"},
-        {L"C:\\saves\\A\xd800.USG", L"C:\\saves\\A\xfffd.USG"}, // a lone surrogate
-    };
+    const std::wstring folder = L"C:\\saves\\";
+    std::vector<std::pair<std::wstring, std::wstring>> cases;
+    for (const zolt::testing::NameDisplay& display : zolt::testing::NameDisplays) {
+        if (zolt::testing::AnyFileCanHave(display) &&
+            zolt::ValidUtf8(display.name) == display.name) {
+            cases.emplace_back(folder + Wide(display.name), folder + Wide(display.shown));
+        }
+    }
+    cases.emplace_back(folder + L"A\xd800.USG", folder + L"A\xfffd.USG");
     for (const auto& [name, panel] : cases) {
         DropOn(form->Handle(), {name});
         EXPECT_EQ(form->OpenDialog1.FileName.native(), name);
