@@ -2,6 +2,7 @@
 #include "main_form.h"
 
 #include "application.h"
+#include "main_window_table.h"
 #include "message_box.h"
 #include "notice.h"
 #include "open_dialog.h"
@@ -12,12 +13,17 @@
 #include "window_texts.h"
 #include "work_area.h"
 
-#include "ui_main_form.h"
-
+#include <QAction>
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -28,6 +34,8 @@
 TForm1* Form1 = nullptr;
 
 namespace {
+
+namespace table = zolt::MainWindowTable;
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -78,37 +86,158 @@ QString ShownName(const std::filesystem::path& name) {
     return FromUtf8(zolt::VisibleName(NameAsShown(zolt::Utf8OfPath(name))));
 }
 
+// The IPA Gothic faces stand in for the Windows ones; Qt scales their pixels,
+// like the places, to the screen's density.
+QFont FontOf(const table::Face& face) {
+    QFont font(face.proportional ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic"));
+    font.setPixelSize(face.pixels);
+    return font;
+}
+
+QRect PlaceOf(const table::Component& component) {
+    const table::Rect& place = component.place;
+    return {place.x, place.y, place.width, place.height};
+}
+
+// One component of the table, placed in the client area's contents.
+QWidget* CreateComponent(const table::Component& component, QWidget* contents) {
+    using table::Kind;
+    const QString caption = FromUtf8(table::CaptionOf(component));
+    QWidget* widget = nullptr;
+    switch (component.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(caption, contents);
+        label->setTextFormat(Qt::PlainText);
+        widget = label;
+        break;
+    }
+    case Kind::LoweredBevel:
+    case Kind::RaisedBevel: {
+        auto* bevel = new QFrame(contents);
+        // A box one pixel high shows as a rule.
+        bevel->setFrameShape(component.place.height == 1 ? QFrame::HLine : QFrame::Panel);
+        bevel->setFrameShadow(component.kind == Kind::LoweredBevel ? QFrame::Sunken
+                                                                   : QFrame::Raised);
+        widget = bevel;
+        break;
+    }
+    case Kind::CheckBox:
+        widget = new QCheckBox(caption, contents);
+        break;
+    case Kind::Button: {
+        auto* button = new QPushButton(caption, contents);
+        button->setAutoDefault(true); // Enter presses the focused button, and only that
+        widget = button;
+        break;
+    }
+    }
+    widget->setObjectName(QString::fromStdString(table::NameOf(component)));
+    widget->setToolTip(FromUtf8(table::HintOf(component)));
+    widget->setFont(FontOf(*component.face));
+    widget->setGeometry(PlaceOf(component));
+    if (component.kind == Kind::Label) {
+        // Labels fit their text, whatever the metrics of the Gothic face at hand.
+        widget->adjustSize();
+    }
+    return widget;
+}
+
 } // namespace
 
 TForm1::TForm1()
     : OpenDialog1(new TOpenDialog(this, FromUtf8(zolt::WindowTexts::OpenFilterName) + " (" +
-                                            FromUtf8(zolt::WindowTexts::OpenFilterPattern) + ")")),
-      ui(std::make_unique<Ui::TForm1>()) {
-    ui->setupUi(this);
-    // Designer cannot place widgets in a status bar.
-    ui->StatusBar1->addWidget(ui->StatusPanel0);
-    ui->StatusBar1->addWidget(ui->StatusPanel1, 1);
-    // Labels fit their text, whatever the metrics of the Gothic face at hand.
-    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}) {
-        label->adjustSize();
-    }
-    // uic applies neither the stored place of a top-level window nor room for
-    // its menu bar: the stored height is that of the client area below it.
-    move(207, 235);
-    resize(width(), height() + menuBar()->sizeHint().height());
+                                            FromUtf8(zolt::WindowTexts::OpenFilterPattern) + ")")) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(FromUtf8(zolt::WindowTexts::Title));
+    setFont(FontOf(table::WindowFace));
+    setAcceptDrops(true);
+    setCentralWidget(CreateComponents());
+    CreateMenu();
+    CreateStatusBar();
+    // The stored place, and the stored client area below the menu bar.
+    move(table::Left, table::Top);
+    resize(table::ClientWidth, table::ClientHeight + menuBar()->sizeHint().height());
 }
 
 TForm1::~TForm1() = default;
 
+// The client area: the table's components, in its order, which Qt's focus
+// chain follows; scrolled when the window is smaller than they are.
+QWidget* TForm1::CreateComponents() {
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("ClientArea"));
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* contents = new QWidget(area);
+    contents->setObjectName(QStringLiteral("ClientContents"));
+    const table::Extent extent = table::ContentsExtent();
+    contents->resize(extent.width, extent.height);
+    std::array<QPushButton*, 2> buttons{};
+    for (const table::Component& component : table::Components) {
+        QWidget* widget = CreateComponent(component, contents);
+        const auto index = std::size_t(component.number - 1);
+        if (component.kind == table::Kind::CheckBox) {
+            checkBoxes_.at(index) = static_cast<QCheckBox*>(widget);
+        } else if (component.kind == table::Kind::Button) {
+            buttons.at(index) = static_cast<QPushButton*>(widget);
+        }
+    }
+    connect(buttons[0], &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(buttons[1], &QPushButton::clicked, this, &TForm1::Button2Click);
+    area->setWidget(contents);
+    return area;
+}
+
+void TForm1::CreateMenu() {
+    namespace texts = zolt::WindowTexts;
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    const auto addMenu = [&](const char* name, std::string_view title, const char* itemName,
+                             std::string_view item, std::string_view shortcut) {
+        QMenu* menu = bar->addMenu(FromUtf8(title));
+        menu->setObjectName(QString::fromLatin1(name));
+        auto* action = new QAction(FromUtf8(item), this);
+        action->setObjectName(QString::fromLatin1(itemName));
+        action->setShortcut(QKeySequence(FromUtf8(shortcut)));
+        menu->addAction(action);
+        return action;
+    };
+    connect(addMenu("FileF1", texts::FileMenu, "OpenO1", texts::OpenItem, texts::OpenShortcut),
+            &QAction::triggered, this, &TForm1::OpenO1Click);
+    connect(addMenu("HelpH1", texts::HelpMenu, "K1", texts::HelpItem, texts::HelpShortcut),
+            &QAction::triggered, this, &TForm1::K1Click);
+}
+
+// Two panels: the label of the chosen file, and the file's name, which takes
+// the rest of the bar and is cut off at its end.
+void TForm1::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setFixedHeight(table::StatusBarHeight);
+    bar->setToolTip(FromUtf8(zolt::WindowTexts::StatusHint));
+    const auto addPanel = [&](const char* name, std::string_view text, QFrame::Shadow shadow) {
+        auto* panel = new QLabel(FromUtf8(text), bar);
+        panel->setObjectName(QString::fromLatin1(name));
+        panel->setTextFormat(Qt::PlainText);
+        panel->setFrameStyle(QFrame::Panel | shadow);
+        return panel;
+    };
+    QLabel* label = addPanel("StatusPanel0", zolt::WindowTexts::ChosenFileLabel, QFrame::Raised);
+    label->setFixedWidth(table::ChosenFilePanelWidth);
+    bar->addWidget(label);
+    chosenFilePanel_ = addPanel("StatusPanel1", {}, QFrame::Sunken);
+    chosenFilePanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(chosenFilePanel_, 1);
+}
+
 std::array<const QCheckBox*, zolt::OptionCount> TForm1::OptionCheckBoxes() const {
-    return {ui->CheckBox1,  ui->CheckBox2,  ui->CheckBox3,  ui->CheckBox4,
-            ui->CheckBox5,  ui->CheckBox6,  ui->CheckBox7,  ui->CheckBox8,
-            ui->CheckBox9,  ui->CheckBox10, ui->CheckBox11, ui->CheckBox12,
-            ui->CheckBox13, ui->CheckBox14, ui->CheckBox15, ui->CheckBox16};
+    std::array<const QCheckBox*, zolt::OptionCount> boxes{};
+    std::ranges::copy(checkBoxes_, boxes.begin());
+    return boxes;
 }
 
 void TForm1::ShowChosenFile() {
-    ui->StatusPanel1->setText(ShownName(OpenDialog1->FileName));
+    chosenFilePanel_->setText(ShownName(OpenDialog1->FileName));
 }
 
 void TForm1::OpenO1Click() {
@@ -191,8 +320,9 @@ void TForm1::moveEvent(QMoveEvent* event) {
 void TForm1::KeepOnScreen() {
     const QRect area = WorkAreaOf(*this);
     if (frameGeometry().height() > area.height()) {
-        resize(std::max(width(), ui->ClientContents->width() +
-                                     ui->ClientArea->verticalScrollBar()->sizeHint().width()),
+        const auto* client = static_cast<const QScrollArea*>(centralWidget());
+        resize(std::max(width(), client->widget()->width() +
+                                     client->verticalScrollBar()->sizeHint().width()),
                height());
     }
     FitIntoArea(*this, area);

@@ -7,18 +7,16 @@
 #include <QMainWindow>
 
 #include <array>
-#include <memory>
 
 class QCheckBox;
+class QLabel;
+class QWidget;
 class TOpenDialog;
 
-namespace Ui {
-class TForm1;
-}
-
-// The main window. Its components, texts, tab order and wiring come from
-// main_form.ui; the handlers read the components and hand over to the
-// rewrite, the message box and help.
+// The main window. Its components, texts and tab order come from the table
+// that both windows build from (MainWindowTable), its menu from the window
+// texts; the handlers read the components and hand over to the rewrite, the
+// message box and help.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -28,7 +26,7 @@ public:
 
     TOpenDialog* OpenDialog1;
 
-public slots: // wired in main_form.ui
+public slots: // wired in the constructor
     void OpenO1Click();
     void K1Click();
     void Button1Click();
@@ -48,13 +46,17 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    QWidget* CreateComponents();
+    void CreateMenu();
+    void CreateStatusBar();
     void KeepOnScreen();
     std::array<const QCheckBox*, zolt::OptionCount> OptionCheckBoxes() const;
     void ShowChosenFile();
     int ShowNotice(const zolt::Notice& notice); // the button that closed it
 
-    std::unique_ptr<Ui::TForm1> ui;
-    bool frameUnknown_ = false; // shown before the window manager framed it
+    std::array<QCheckBox*, zolt::OptionCount> checkBoxes_{};
+    QLabel* chosenFilePanel_ = nullptr; // StatusPanel1
+    bool frameUnknown_ = false;         // shown before the window manager framed it
 };
 
 // The one main window, once it is built.

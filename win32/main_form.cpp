@@ -19,18 +19,19 @@
 namespace {
 
 namespace texts = zolt::WindowTexts;
+namespace table = zolt::MainWindowTable;
 
 constexpr wchar_t FormClass[] = L"TForm1";
 constexpr wchar_t ClientAreaClass[] = L"TForm1ClientArea";
 constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // The stored place and client size, in pixels at 96 dpi.
-constexpr POINT StoredPlace{207, 235};
-constexpr SIZE ClientSize{353, 562};
+constexpr POINT StoredPlace{table::Left, table::Top};
+constexpr SIZE ClientSize{table::ClientWidth, table::ClientHeight};
 
-HFONT CreateFace(const Face& face, int height) {
+HFONT CreateFace(const table::Face& face, int height) {
     return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face.name);
+                       DEFAULT_PITCH | FF_DONTCARE, FaceNameOf(face));
 }
 
 void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC clientArea) {
@@ -128,14 +129,15 @@ void TForm1::CreateComponents(HINSTANCE instance) {
     clientArea_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientAreaClass, nullptr,
                                   WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 0, 0,
                                   window_, reinterpret_cast<HMENU>(IDC_CLIENTAREA), instance, this);
-    for (const ControlSpec& entry : ClientControls) {
-        if (!entry.className) {
+    for (const table::Component& component : table::Components) {
+        const ControlClass controlClass = ClassOf(component.kind);
+        if (!controlClass.name) {
             continue; // a bevel: drawn by the client area
         }
         // Placed, sized and given its face by PlaceComponents.
-        CreateWindowExW(0, entry.className, zolt::Utf16(entry.text).c_str(),
-                        WS_CHILD | WS_VISIBLE | entry.style, 0, 0, 0, 0, clientArea_,
-                        reinterpret_cast<HMENU>(INT_PTR(entry.id)), instance, nullptr);
+        CreateWindowExW(0, controlClass.name, zolt::Utf16(table::CaptionOf(component)).c_str(),
+                        WS_CHILD | WS_VISIBLE | controlClass.style, 0, 0, 0, 0, clientArea_,
+                        reinterpret_cast<HMENU>(INT_PTR(IdOf(component))), instance, nullptr);
     }
 
     statusBar_ =
@@ -163,27 +165,30 @@ void TForm1::PlaceComponents() {
     ScrollTo(SB_VERT, 0);
     const auto previousFonts = fonts_; // in use until the new ones are set
     for (std::size_t face = 0; face < fonts_.size(); ++face) {
-        fonts_[face] = CreateFace(Faces[face], Scaled(Faces[face].height));
+        fonts_[face] = CreateFace(table::Faces[face], Scaled(table::Faces[face].pixels));
     }
     const HDC device = GetDC(window_);
-    for (const ControlSpec& entry : ClientControls) {
-        const HWND control = entry.className ? Control(entry.id) : nullptr;
+    for (const table::Component& component : table::Components) {
+        const HWND control = IdOf(component) ? Control(IdOf(component)) : nullptr;
         if (!control) {
             continue; // a bevel: drawn by the client area
         }
-        SIZE size{Scaled(entry.width), Scaled(entry.height)};
-        if (entry.className == std::wstring_view(WC_STATICW)) {
+        const table::Rect& place = component.place;
+        SIZE size{Scaled(place.width), Scaled(place.height)};
+        if (component.kind == table::Kind::Label) {
             // Sized to its text, whatever the metrics of the face at hand.
-            const std::wstring text = zolt::Utf16(entry.text);
-            SelectObject(device, FontOf(entry.face));
+            const std::wstring text = zolt::Utf16(table::CaptionOf(component));
+            SelectObject(device, FontOf(component.face));
             GetTextExtentPoint32W(device, text.c_str(), int(text.size()), &size);
         }
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(entry.face)), FALSE);
-        MoveWindow(control, Scaled(entry.x), Scaled(entry.y), size.cx, size.cy, TRUE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(component.face)), FALSE);
+        MoveWindow(control, Scaled(place.x), Scaled(place.y), size.cx, size.cy, TRUE);
     }
     ReleaseDC(window_, device);
-    SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(&WindowFont)), FALSE);
-    int parts[] = {Scaled(80), -1}; // the last panel reaches the right end
+    SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(&table::WindowFace)),
+                 FALSE);
+    // The last panel reaches the right end.
+    int parts[] = {Scaled(table::ChosenFilePanelWidth), -1};
     SendMessageW(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
     for (HFONT font : previousFonts) {
         DeleteObject(font); // none the first time
@@ -211,9 +216,9 @@ HWND TForm1::Tooltips() {
         info.lpszText = text.data();
         SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     };
-    for (const ControlSpec& entry : ClientControls) {
-        if (!entry.hint.empty()) {
-            addTooltip(clientArea_, Control(entry.id), entry.hint);
+    for (const table::Component& component : table::Components) {
+        if (const std::string_view hint = table::HintOf(component); !hint.empty()) {
+            addTooltip(clientArea_, Control(IdOf(component)), hint);
         }
     }
     addTooltip(window_, statusBar_, texts::StatusHint);
@@ -236,10 +241,11 @@ void TForm1::Layout() {
     // bar in one direction can call for the other.
     int width = client.right;
     int height = areaHeight;
-    SIZE extent{Scaled(ClientContents.cx), Scaled(ClientContents.cy)};
-    // A label sized to its face's text may reach past the stored extent.
-    for (const ControlSpec& entry : ClientControls) {
-        if (const HWND control = entry.className ? Control(entry.id) : nullptr) {
+    const table::Extent contents = table::ContentsExtent();
+    SIZE extent{Scaled(contents.width), Scaled(contents.height)};
+    // A label sized to its face's text may reach past the table's extent.
+    for (const table::Component& component : table::Components) {
+        if (const HWND control = IdOf(component) ? Control(IdOf(component)) : nullptr) {
             RECT place;
             GetWindowRect(control, &place);
             MapWindowPoints(nullptr, clientArea_, reinterpret_cast<POINT*>(&place), 2);
@@ -328,12 +334,13 @@ void TForm1::ScrollIntoView(HWND control) {
 }
 
 void TForm1::PaintBevels(HDC device) const {
-    for (const ControlSpec& entry : ClientControls) {
-        if (!entry.className) {
-            RECT edge{Scaled(entry.x), Scaled(entry.y), Scaled(entry.x) + Scaled(entry.width),
-                      Scaled(entry.y) + Scaled(entry.height)};
+    for (const table::Component& component : table::Components) {
+        if (!ClassOf(component.kind).name) {
+            const table::Rect& place = component.place;
+            RECT edge{Scaled(place.x), Scaled(place.y), Scaled(place.x) + Scaled(place.width),
+                      Scaled(place.y) + Scaled(place.height)};
             OffsetRect(&edge, -scrolled_.x, -scrolled_.y);
-            DrawEdge(device, &edge, UINT(entry.style), BF_RECT);
+            DrawEdge(device, &edge, EdgeOf(component.kind), BF_RECT);
         }
     }
 }

@@ -9,8 +9,9 @@
 
 #include <windows.h>
 
-// The main window. Its components come from ClientControls, its menu and
-// accelerators from the resource script; the handlers read the components
+// The main window. Its components come from the table that both windows
+// build from (MainWindowTable), its menu and accelerators from the resource
+// script; the handlers read the components
 // and hand over to the rewrite, the message box and help.
 class TForm1 {
 public:
@@ -55,7 +56,9 @@ private:
     void DropFiles(HDROP drop);
     void ShowChosenFile();
     int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
-    HFONT FontOf(const Face* face) const { return fonts_[std::size_t(face - Faces.data())]; }
+    HFONT FontOf(const zolt::MainWindowTable::Face* face) const {
+        return fonts_[std::size_t(face - zolt::MainWindowTable::Faces.data())];
+    }
 
     HWND window_ = nullptr;
     HWND clientArea_ = nullptr;
@@ -64,5 +67,5 @@ private:
     HWND lastFocus_ = nullptr;
     POINT scrolled_{0, 0};
     int dpi_ = 96; // pixels per inch of the window's screen
-    std::array<HFONT, Faces.size()> fonts_{};
+    std::array<HFONT, zolt::MainWindowTable::Faces.size()> fonts_{};
 };

@@ -114,10 +114,21 @@ $windows || check "the backup keeps the save's access time" \
 
 # A name shows on one line, in every line the driver prints, so that no name
 # can make a line that seems to be another file's, nor read as another name.
-# Windows takes no control characters in names, nor bytes that are not
-# UTF-16, and /dev/full is Linux's.
-# what | name (printf) | as shown
+# The names of the shared table, but for the one that no file can have; on
+# Windows only those that a Windows name can hold: UTF-16, with no control
+# character and none of the characters that Windows keeps out of names.
+# /dev/full is Linux's.
+windows_can_hold() {
+    local LC_ALL=C name
+    name=$(printf "$1")
+    printf %s "$name" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1 &&
+        [[ $name != *[$'\001'-$'\037'$'\177'\\/:\<\>\"\|\?\*]* ]] &&
+        [[ $name != *$'\302'[$'\200'-$'\237']* ]]
+}
 while IFS='|' read -r what name shown; do
+    case $what$name in '' | '#'* | *'\000'*) continue ;; esac
+    $windows && ! windows_can_hold "$name" && continue
+    shown=$(printf "$shown")
     file="$work/$(printf "$name")"
     make_save "$file" 3014
     run "${driver[@]}" -n -o 16 "$file"
@@ -135,19 +146,7 @@ while IFS='|' read -r what name shown; do
     run "${driver[@]}" -o 16 "$file"
     check "a name with $what, refused: one line" err_is "$work/$shown: ファイルが小さすぎます（3014バイト未満）"
     rm -f "$file"
-done < <(
-    cat <<'TABLE'
-a right-to-left override|REAL\342\200\256GSU.EKAF|REAL<U+202E>GSU.EKAF
-an isolate and a mark|A\342\201\247B\342\200\217.USG|A<U+2067>B<U+200F>.USG
-TABLE
-    $windows || cat <<'TABLE'
-a line break|x.USG: 書き換えが終了しました\ny.USG|x.USG: 書き換えが終了しました↵y.USG
-a carriage return|A\rB.USG|A↵B.USG
-a tab|A\tB.USG|A^IB.USG
-an escape sequence|\033[31mRED.USG|^[[31mRED.USG
-bytes that are not UTF-8|A\377\355\240\200.USG|A����.USG
-TABLE
-)
+done < <(cat "$(dirname "$0")/../support/name_displays.txt")
 
 # Output into a pipe whose reader has gone fails as output that cannot be
 # written does, from --help and usage errors on: it does not end the driver

@@ -1,7 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests of both windows after x_session.sh: the
-# steps from a chosen save to the program's end, at the pixels that both
-# windows share.
+# steps from the program's start to its end, at the places that the window's
+# expected layout gives.
+
+expected_window="$(dirname "${BASH_SOURCE[0]}")/../support/main_window.txt"
+
+# expected NAME: "LEFT TOP WIDTH HEIGHT" of the component NAME as the expected
+# layout gives it (of Form1, the window: its place and client area).
+expected() { awk -F'|' -v name="$1" '$1 == name { print $3, $4, $5, $6 }' "$expected_window"; }
 
 # make_start_fixture SAVE EXPECTED: a save, and what the start button must
 # make of it with CheckBox1 and CheckBox16 ticked.
@@ -20,24 +26,62 @@ make_foreign_fixture() {
     cp "$1" "$2"
 }
 
-# locate_client_area MAIN: $X, $Y and $menu_bar for click_at X Y, which
-# clicks at a point of the client area below the menu bar.
+# start_choosing NAME COMMAND...: starts COMMAND and chooses a save with
+# Ctrl+O, typing NAME into the open dialog; $program and $main are the new
+# process and its main window.
+start_choosing() {
+    local name=$1 dialog
+    shift
+    "$@" &
+    program=$!
+    main=$(wait_for_window "^$(expected_text Form1)\$")
+    check "the main window comes up" [ -n "$main" ]
+
+    keys_to "$main" ctrl+o
+    dialog=$(wait_for_window '^(Open|開く)$')
+    check "Ctrl+O opens the dialog" [ -n "$dialog" ]
+    type_to "$dialog" "$name"
+    # A completion list that pops up for the typed name takes the first Return.
+    for _ in 1 2 3; do
+        keys_to "$dialog" Return
+        wait_until_gone '^(Open|開く)$' 3 && break
+    done
+    check "the dialog closes on Return" wait_until_gone '^(Open|開く)$'
+    check "the main window is active again" wait_until_active "$main"
+}
+
+# expected_text NAME: the text of the component NAME in the expected layout.
+expected_text() { awk -F'|' -v name="$1" '$1 == name { print $7 }' "$expected_window"; }
+
+# locate_client_area MAIN: $X, $Y and $menu_bar for click_on, which clicks on
+# a component of the client area below the menu bar.
 locate_client_area() {
     # The X window holds the menu bar and the client area below it, whose
-    # components are placed from its top-left corner; it is 562 pixels high.
+    # components are placed from its top-left corner.
+    local client_height
     geometry=$(xwininfo -id "$1")
     field() { echo "$geometry" | sed -n "s/^ *$1: *//p"; }
     X=$(field 'Absolute upper-left X')
     Y=$(field 'Absolute upper-left Y')
-    menu_bar=$(($(field Height) - 562))
+    read -r _ _ _ client_height < <(expected Form1)
+    menu_bar=$(($(field Height) - client_height))
 }
-click_at() { xdotool mousemove --sync $((X + $1)) $((Y + menu_bar + $2)) click 1; }
+
+# click_on NAME [RIGHT DOWN]: clicks the component NAME in the middle of the
+# square at its left end (a check box's box), or RIGHT and DOWN pixels from
+# there.
+click_on() {
+    local left top width height
+    read -r left top width height < <(expected "$1")
+    xdotool mousemove --sync $((X + left + height / 2 + ${2:-0})) \
+        $((Y + menu_bar + top + height / 2 + ${3:-0})) click 1
+}
 
 # finish_with_yes MAIN PROGRAM: presses the finish button, answers Yes, and
 # checks that the program ends with exit code 0.
 finish_with_yes() {
     local main=$1 program=$2 question
-    click_at 184 488 # Button2 書き換え終了
+    click_on Button2 # 書き換え終了
     question=$(wait_for_window '^終了$')
     check "the finish button asks first" [ -n "$question" ]
     keys_to "$question" Return # Yes
@@ -50,19 +94,20 @@ finish_with_yes() {
 # and CheckBox16, presses the start button, dismisses the notice and compares
 # the save with EXPECTED; then finishes with Yes, and checks exit code 0.
 start_and_finish() {
-    local main=$1 program=$2 save=$3 expected=$4 slack=$5
+    local main=$1 program=$2 save=$3 expected=$4 slack=$5 left top width
     locate_client_area "$main"
+    read -r left top width _ < <(expected Form1)
     near() { [ "${1#-}" -le "$slack" ]; }
     frame_at_stored_place() {
-        near $((X - $(field 'Relative upper-left X') - 207)) &&
-            near $((Y - $(field 'Relative upper-left Y') - 235))
+        near $((X - $(field 'Relative upper-left X') - left)) &&
+            near $((Y - $(field 'Relative upper-left Y') - top))
     }
-    check "the frame's top-left corner is at 207, 235" frame_at_stored_place
-    check "the client area is 353 pixels wide" [ "$(field Width)" -eq 353 ]
+    check "the frame's top-left corner is at $left, $top" frame_at_stored_place
+    check "the client area is $width pixels wide" [ "$(field Width)" -eq "$width" ]
 
-    click_at 80 136  # CheckBox1 アーク
-    click_at 216 360 # CheckBox16 所持金
-    click_at 180 428 # Button1 書き換え開始
+    click_on CheckBox1  # アーク
+    click_on CheckBox16 # 所持金
+    click_on Button1    # 書き換え開始
     local notice
     notice=$(wait_for_window '^完了$')
     check "the start button shows the done notice" [ -n "$notice" ]
@@ -81,9 +126,9 @@ start_and_finish() {
 ask_and_finish() {
     local main=$1 program=$2 save=$3 kept=$4 expected=$5 question notice
     locate_client_area "$main"
-    click_at 80 136  # CheckBox1 アーク
-    click_at 216 360 # CheckBox16 所持金
-    click_at 180 428 # Button1 書き換え開始
+    click_on CheckBox1  # アーク
+    click_on CheckBox16 # 所持金
+    click_on Button1    # 書き換え開始
     question=$(wait_for_window '^書き換え確認$')
     check "the start button asks before it writes into a save of another kind" [ -n "$question" ]
     keys_to "$question" n # いいえ(N)
@@ -93,7 +138,7 @@ ask_and_finish() {
 
     # Elsewhere on the button: a move to where the pointer already is makes
     # xdotool's --sync wait seconds for a motion that does not come.
-    click_at 200 440 # Button1 書き換え開始
+    click_on Button1 20 12 # 書き換え開始
     question=$(wait_for_window '^書き換え確認$')
     check "the start button asks again" [ -n "$question" ]
     keys_to "$question" Return # はい, the default

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_conversion.h"
 
+#include "name_displays.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,27 +62,19 @@ TEST(ValidUtf8, KeepsWhatIsValidAndReplacesEachIllFormedSequence) {
 }
 
 TEST(VisibleName, ShowsEveryControlCharacterOnOneLine) {
+    for (const testing::NameDisplay& display : testing::NameDisplays) {
+        const std::string folder = "/saves/";
+        EXPECT_EQ(VisibleName(folder + std::string(display.name)),
+                  folder + std::string(display.shown))
+            << display.what;
+    }
+}
+
+// Each control of the text's direction, which could make a name read as
+// another or move the notice after it; other format characters stay.
+TEST(VisibleName, ShowsEachControlOfTheTextsDirection) {
     const std::pair<std::string, std::string> cases[] = {
-        {"/saves/セーブ 01.USG", "/saves/セーブ 01.USG"},
-        {"x.USG: 書き換えが終了しました\ny.USG", "x.USG: 書き換えが終了しました↵y.USG"},
-        {"A\r\nB\rC", "A↵↵B↵C"},
-        {"A\xc2\x85"
-         "B\xe2\x80\xa8"
-         "C\xe2\x80\xa9"
-         "D",
-         "A↵B↵C↵D"}, // NEL, U+2028, U+2029
-        {"TAB\tTAB", "TAB^ITAB"},
-        {std::string("NUL\0.USG", 8), "NUL^@.USG"},
-        {"\x1b[31mRED", "^[[31mRED"},
-        {"\x1f\x7f", "^_^?"},
-        {"\xc2\x80\xc2\x9b\xc2\x9f", "M-^@M-^[M-^_"}, // the C1 controls
-        {"\xc2\xa0", "\xc2\xa0"},                     // no control: a no-break space
-        {"BAD\xff\xed\xa0\x80.USG", "BAD" + Replacements(4) + ".USG"},
-        {"C:\\Saves\\new.USG", "C:\\Saves\\new.USG"},
-        // Each control of the text's direction, which could make a name read
-        // as another or move the notice after it; other format characters stay.
-        {"REAL\u202eGSU.EKAF", "REAL<U+202E>GSU.EKAF"},
-        {"\u202a\u202b\u202c\u202d", "<U+202A><U+202B><U+202C><U+202D>"},
+        {"\u202a\u202b\u202c\u202d\u202e", "<U+202A><U+202B><U+202C><U+202D><U+202E>"},
         {"\u2066\u2067\u2068\u2069", "<U+2066><U+2067><U+2068><U+2069>"},
         {"\u200e\u200f\u061c", "<U+200E><U+200F><U+061C>"},
         {"\u200d\u2065\u206a\u2029", "\u200d\u2065\u206a↵"},

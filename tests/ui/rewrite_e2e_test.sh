@@ -14,34 +14,12 @@ zolt=$1
 save="$work/SAVE01.USG"
 make_start_fixture "$save" "$work/expected"
 
-# start_choosing SAVE: starts the program and chooses SAVE with Ctrl+O;
-# $program and $main are the new process and its main window.
-start_choosing() {
-    local save=$1 dialog
-    "$zolt" &
-    program=$!
-    main=$(wait_for_window '^KORVENHAL-三つの指輪-$')
-    check "the main window comes up" [ -n "$main" ]
-
-    keys_to "$main" ctrl+o
-    dialog=$(wait_for_window '^開く$')
-    check "Ctrl+O opens the dialog" [ -n "$dialog" ]
-    type_to "$dialog" "$save"
-    # A completion list that pops up for the typed name takes the first Return.
-    for _ in 1 2 3; do
-        keys_to "$dialog" Return
-        wait_until_gone '^開く$' 3 && break
-    done
-    check "the dialog closes on Return" wait_until_gone '^開く$'
-    check "the main window is active again" wait_until_active "$main"
-}
-
-start_choosing "$save"
+start_choosing "$save" "$zolt"
 start_and_finish "$main" "$program" "$save" "$work/expected" 0
 
 foreign="$work/OTHER.USG"
 make_foreign_fixture "$foreign" "$work/kept" "$work/foreign-expected"
-start_choosing "$foreign"
+start_choosing "$foreign" "$zolt"
 ask_and_finish "$main" "$program" "$foreign" "$work/kept" "$work/foreign-expected"
 
 finish

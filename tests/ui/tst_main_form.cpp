@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_form.h"
 
+#include "expected_window.h"
+#include "foreign_save_cases.h"
 #include "modal_box.h"
+#include "name_displays.h"
 #include "open_dialog.h"
 #include "patch_table.h"
 #include "save_layout.h"
 #include "test_main.h"
-#include "window_texts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,6 +29,8 @@
 #include <QTextLayout>
 
 #include <fstream>
+#include <map>
+#include <span>
 
 namespace {
 
@@ -120,9 +124,13 @@ bool Drop(TForm1& form, const QList<QUrl>& urls) {
     return enter.isAccepted();
 }
 
-// The shared texts as the window shows them.
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// A component's place as the window must have it, at 96 dpi.
+QRect PlaceOf(const zolt::testing::ExpectedComponent& component) {
+    return {component.left, component.top, component.width, component.height};
 }
 
 } // namespace
@@ -159,48 +167,33 @@ private slots:
     void statusPanelShowsANameOnOneLine();
 };
 
-// Each component as laid out. Where code of the other window reads a text
-// from the core, the row names that copy too: the window description keeps
-// its own, and the two must not drift apart.
+// Each component of the client area as laid out.
 void MainFormTest::componentsAreThoseOfTheLayout_data() {
-    namespace texts = zolt::WindowTexts;
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("geometry"); // labels: top-left only, sized to their text
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<int>("fontPixels");
-    QTest::addColumn<QString>("sharedText"); // null where the core holds none
-    QTest::addColumn<QString>("sharedHint");
+    QTest::addColumn<bool>("proportional");
+    QTest::addColumn<int>("shadow"); // of a bevel
 
-    const auto row = [](const char* name, const char* className, QRect geometry, const char* text,
-                        const char* hint, int fontPixels, std::string_view sharedText = {},
-                        std::string_view sharedHint = {}) {
-        QTest::newRow(name) << QString::fromLatin1(className) << geometry << QString::fromUtf8(text)
-                            << QString::fromUtf8(hint) << fontPixels
-                            << (sharedText.data() ? Text(sharedText) : QString())
-                            << (sharedHint.data() ? Text(sharedHint) : QString());
+    const std::map<std::string_view, std::pair<const char*, QFrame::Shadow>> classes{
+        {"label", {"QLabel", QFrame::Plain}},
+        {"lowered bevel", {"QFrame", QFrame::Sunken}},
+        {"raised bevel", {"QFrame", QFrame::Raised}},
+        {"check box", {"QCheckBox", QFrame::Plain}},
+        {"push button", {"QPushButton", QFrame::Plain}},
     };
-    row("Label1", "QLabel", {16, 16, 0, 0}, "ＫＯＲＶＥＮＨＡＬ　～三つの指輪～", "", 19,
-        texts::GameTitle);
-    row("Label2", "QLabel", {80, 48, 0, 0}, "改造プログラム", "", 27, texts::ToolTitle);
-    row("Label3", "QLabel", {264, 56, 0, 0}, "Ver 1.00", "", 15, texts::Version);
-    row("Label4", "QLabel", {16, 520, 0, 0}, "書き換える前にセーブデータをコピーしておいてください",
-        "", 12, texts::CopyFirst);
-    row("Label5", "QLabel", {40, 88, 0, 0}, "（このプログラムはシナリオ１５～２５専用です）", "",
-        12, texts::ScenariosOnly);
-    row("Bevel1", "QFrame", {8, 0, 337, 1}, "", "", 12);
-    row("Bevel2", "QFrame", {32, 112, 289, 273}, "", "", 12);
-    row("CheckBox1", "QCheckBox", {72, 128, 81, 17}, "アーク", "maxにします", 12);
-    row("CheckBox4", "QCheckBox", {72, 224, 81, 17}, "エレノア", "maxします", 12);
-    row("CheckBox8", "QCheckBox", {72, 352, 81, 17}, "ティーノ", "maxにします", 12);
-    row("CheckBox9", "QCheckBox", {208, 128, 89, 17}, "ランティア", "maxにします", 12);
-    row("CheckBox10", "QCheckBox", {208, 160, 73, 17}, "パミラ", "maxにします", 12);
-    row("CheckBox15", "QCheckBox", {208, 320, 89, 17}, "お雪ちゃん", "maxにします", 12);
-    row("CheckBox16", "QCheckBox", {208, 352, 73, 17}, "所持金", "65,500にします", 12);
-    row("Button1", "QPushButton", {48, 400, 265, 57}, "書き換え開始", "書き換えを開始します", 12,
-        texts::StartCaption, texts::StartHint);
-    row("Button2", "QPushButton", {112, 472, 145, 33}, "書き換え終了", "書き換えを終了します", 12,
-        texts::FinishCaption, texts::FinishHint);
+    for (const zolt::testing::ExpectedComponent& component : zolt::testing::ExpectedComponents()) {
+        const auto found = classes.find(component.kind);
+        if (found == classes.end()) {
+            continue; // not in the client area
+        }
+        QTest::newRow(std::string(component.name).c_str())
+            << QString::fromLatin1(found->second.first) << PlaceOf(component)
+            << Text(component.text) << Text(component.hint) << component.pixels
+            << component.proportional << int(found->second.second);
+    }
 }
 
 void MainFormTest::componentsAreThoseOfTheLayout() {
@@ -209,8 +202,8 @@ void MainFormTest::componentsAreThoseOfTheLayout() {
     QFETCH(QString, text);
     QFETCH(QString, hint);
     QFETCH(int, fontPixels);
-    QFETCH(QString, sharedText);
-    QFETCH(QString, sharedHint);
+    QFETCH(bool, proportional);
+    QFETCH(int, shadow);
 
     TForm1 form;
     const QWidget* component = Find(form, QString::fromLatin1(QTest::currentDataTag()));
@@ -224,18 +217,16 @@ void MainFormTest::componentsAreThoseOfTheLayout() {
     } else {
         QCOMPARE(component->geometry(), geometry);
     }
-    QCOMPARE(component->property("text").toString(), text);
+    if (className == QLatin1String("QFrame")) {
+        QCOMPARE(int(static_cast<const QFrame*>(component)->frameShadow()), shadow);
+    } else {
+        QCOMPARE(component->property("text").toString(), text);
+    }
     QCOMPARE(component->toolTip(), hint);
-    if (!sharedText.isNull()) {
-        QCOMPARE(text, sharedText);
-    }
-    if (!sharedHint.isNull()) {
-        QCOMPARE(hint, sharedHint);
-    }
     const QFontInfo font(component->font());
     QCOMPARE(font.pixelSize(), fontPixels);
     // Fixed-pitch Gothic for the window, proportional for the three titles.
-    QCOMPARE(font.family(), QString::fromLatin1(fontPixels == 12 ? "IPAGothic" : "IPAPGothic"));
+    QCOMPARE(font.family(), QString::fromLatin1(proportional ? "IPAPGothic" : "IPAGothic"));
 }
 
 void MainFormTest::checkBoxesShowTheOptionTable() {
@@ -251,62 +242,64 @@ void MainFormTest::checkBoxesShowTheOptionTable() {
 }
 
 void MainFormTest::windowHasItsStoredPlaceSizeAndBars() {
+    using zolt::testing::Expected;
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    namespace texts = zolt::WindowTexts;
-    QCOMPARE(form.windowTitle(), QStringLiteral("KORVENHAL-三つの指輪-"));
-    QCOMPARE(form.windowTitle(), Text(texts::Title));
-    QCOMPARE(form.pos(), QPoint(207, 235));
-    QCOMPARE(form.size(), QSize(353, 562 + MenuBarHeight(form)));
+    const zolt::testing::ExpectedComponent& window = Expected("Form1");
+    QCOMPARE(form.windowTitle(), Text(window.text));
+    QCOMPARE(form.pos(), QPoint(window.left, window.top));
+    QCOMPARE(form.size(), QSize(window.width, window.height + MenuBarHeight(form)));
     QCOMPARE(form.toolTip(), QString());
 
     const QStatusBar* status = Find<QStatusBar>(form, "StatusBar1");
-    QCOMPARE(status->geometry(), QRect(0, MenuBarHeight(form) + 543, 353, 19));
-    QCOMPARE(status->toolTip(), QStringLiteral("選択したファイル名が表示されます"));
-    QCOMPARE(status->toolTip(), Text(texts::StatusHint));
+    QCOMPARE(status->geometry(),
+             PlaceOf(Expected("StatusBar1")).translated(0, MenuBarHeight(form)));
+    QCOMPARE(status->toolTip(), Text(Expected("StatusBar1").hint));
     QVERIFY(status->isSizeGripEnabled());
     const QLabel* panel0 = Find<QLabel>(form, "StatusPanel0");
     const QLabel* panel1 = Find<QLabel>(form, "StatusPanel1");
-    QCOMPARE(panel0->text(), QStringLiteral("指定ファイル"));
-    QCOMPARE(panel0->text(), Text(texts::ChosenFileLabel));
-    QCOMPARE(panel0->width(), 80);
+    QCOMPARE(panel0->text(), Text(Expected("StatusPanel0").text));
+    QCOMPARE(panel0->width(), Expected("StatusPanel0").width);
     QCOMPARE(panel0->frameShadow(), QFrame::Raised);
     QCOMPARE(panel1->text(), QString());
     QCOMPARE(panel1->frameShadow(), QFrame::Sunken);
-    QVERIFY(panel1->x() >= 80 && panel1->geometry().right() > 300);
+    QVERIFY(panel1->x() >= Expected("StatusPanel0").width && panel1->geometry().right() > 300);
 
     const QMenuBar* menu = form.menuBar();
     QCOMPARE(menu->objectName(), QStringLiteral("MainMenu1"));
     QStringList menus;
     for (const QAction* action : menu->actions()) {
-        menus << action->text() + QLatin1Char('>') + action->menu()->actions().first()->text();
+        const QAction* item = action->menu()->actions().first();
+        menus << action->text() + QLatin1Char('>') + item->text() + QLatin1Char(' ') +
+                     item->shortcut().toString();
     }
-    QCOMPARE(menus,
-             QStringList({QStringLiteral("File(&F)>Open(&O)"), QStringLiteral("Help(&H)>ヘルプ")}));
+    QStringList expectedMenus;
+    for (const zolt::testing::ExpectedMenu& expected : zolt::testing::ExpectedMenus) {
+        expectedMenus << Text(expected.title) + QLatin1Char('>') + Text(expected.item) +
+                             QLatin1Char(' ') + Text(expected.shortcut);
+    }
+    QCOMPARE(menus, expectedMenus);
 }
 
 void MainFormTest::tabFollowsTheStoredOrder() {
+    const std::span<const std::string_view> order = zolt::testing::ExpectedTabOrder();
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CheckBox1"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), Text(order.front()));
 
     QStringList forward;
-    for (int step = 0; step < 18; ++step) {
+    QStringList expected;
+    for (std::size_t step = 1; step <= order.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         forward << QApplication::focusWidget()->objectName();
+        expected << Text(order[step % order.size()]); // from the last on to the first again
     }
-    QStringList expected{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "Button1"};
-    for (int number = 6; number <= 16; ++number) {
-        expected << QStringLiteral("CheckBox%1").arg(number);
-    }
-    expected << "Button2"
-             << "CheckBox1";
     QCOMPARE(forward, expected);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button2"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), Text(order.back()));
 }
 
 void MainFormTest::shortcutsWorkFromAnyComponent() {
@@ -520,6 +513,7 @@ void MainFormTest::startRefusesWithoutFileOrTick() {
 }
 
 void MainFormTest::startAsksBeforeItWritesIntoAForeignSave_data() {
+    using zolt::testing::ForeignSaveCase;
     QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<bool>("foreign"); // option 3's second value holds " 7"
     QTest::addColumn<QMessageBox::StandardButton>("answer");
@@ -527,33 +521,18 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave_data() {
     // offset and its new value, "784=X"), or "removed"
     QTest::addColumn<QString>("changeWhileAsking");
     QTest::addColumn<QStringList>("shown");
-    QTest::addColumn<QString>("after"); // "patched", "kept", "changed" or "gone"
+    QTest::addColumn<int>("after"); // zolt::testing::After
 
-    const QString question = QStringLiteral(
-        "シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20\u00a0"
-        "37）。このまま書き換えますか？");
-    const QString done = QStringLiteral("書き換えが終了しました");
-    const QString changed =
-        QStringLiteral("確認中にファイルが変更されました。ファイルを選び直してください");
-    const QList<int> third{3, 16};
-    const QString none;
-    QTest::newRow("save of scenarios 15 to 25")
-        << third << false << QMessageBox::No << none << QStringList{done} << "patched";
-    QTest::newRow("foreign value ticked, No")
-        << third << true << QMessageBox::No << none << QStringList{question} << "kept";
-    QTest::newRow("foreign value ticked, Yes")
-        << third << true << QMessageBox::Yes << none << QStringList{question, done} << "patched";
-    QTest::newRow("foreign value not ticked")
-        << QList<int>{1, 16} << true << QMessageBox::No << none << QStringList{done} << "patched";
-    QTest::newRow("file changed before Yes") << third << true << QMessageBox::Yes << "784=X"
-                                             << QStringList{question, changed} << "changed";
-    QTest::newRow("byte 0 changed before Yes") << third << true << QMessageBox::Yes << "0=Z"
-                                               << QStringList{question, changed} << "changed";
-    QTest::newRow("unticked money changed before Yes")
-        << QList<int>{3} << true << QMessageBox::Yes << "29=2" << QStringList{question, changed}
-        << "changed";
-    QTest::newRow("file removed before Yes") << third << true << QMessageBox::Yes << "removed"
-                                             << QStringList{question, changed} << "gone";
+    for (const ForeignSaveCase& foreignCase : zolt::testing::ForeignSaveCases) {
+        QStringList shown;
+        for (const std::string_view text : foreignCase.shown) {
+            shown << Text(text);
+        }
+        QTest::newRow(foreignCase.name)
+            << QList<int>(foreignCase.ticked.begin(), foreignCase.ticked.end())
+            << foreignCase.foreign << (foreignCase.yes ? QMessageBox::Yes : QMessageBox::No)
+            << Text(foreignCase.changeWhileAsking) << shown << int(foreignCase.after);
+    }
 }
 
 void MainFormTest::startAsksBeforeItWritesIntoAForeignSave() {
@@ -562,7 +541,7 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave() {
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QString, changeWhileAsking);
     QFETCH(QStringList, shown);
-    QFETCH(QString, after);
+    QFETCH(int, after);
     QTemporaryDir dir;
     const QString save = dir.filePath(QStringLiteral("SAVE.USG"));
     QByteArray before = zolt::testing::WithLayoutDigits(QByteArray(3100, 'A'));
@@ -604,11 +583,14 @@ void MainFormTest::startAsksBeforeItWritesIntoAForeignSave() {
                 });
     QCOMPARE(texts, shown);
     QVERIFY2(questionsAsStated, "a question is captioned 書き換え確認 and has Yes and No");
-    if (after == "gone") {
+    using zolt::testing::After;
+    if (After(after) == After::Gone) {
         QVERIFY2(!QFile::exists(save), "a file removed while asking is not made again");
         return;
     }
-    QCOMPARE(ReadAll(save), after == "patched" ? expected : after == "kept" ? before : changed);
+    QCOMPARE(ReadAll(save), After(after) == After::Patched ? expected
+                            : After(after) == After::Kept  ? before
+                                                           : changed);
 }
 
 // However narrow the box's text is laid out, the two bytes that the question
@@ -793,39 +775,32 @@ void MainFormTest::droppedNameThatNoFileCanHaveIsRefused() {
 }
 
 // Every control character of a name shows, and the name stays on one line;
-// a part of it that is not UTF-8 shows decoded from Shift_JIS when it is
-// that, and otherwise as U+FFFD; no control of the text's direction can make
-// it read as another. The name as a URL's path | as shown.
+// what is not UTF-8 shows as U+FFFD: the names of the shared table, dropped
+// from /saves, but for the one that no file can have (see
+// droppedNameThatNoFileCanHaveIsRefused). This window alone shows a part of
+// a name that is not UTF-8 but is valid Shift_JIS decoded from that.
 void MainFormTest::statusPanelShowsANameOnOneLine_data() {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("a line break") << QByteArray("<b>ONE%0ATWO.USG")
-                                  << QStringLiteral("<b>ONE↵TWO.USG");
-    QTest::newRow("a carriage return") << QByteArray("A%0D%0AB.USG") << QStringLiteral("A↵↵B.USG");
-    QTest::newRow("a line separator") << QByteArray("A%E2%80%A8B.USG") << QStringLiteral("A↵B.USG");
-    QTest::newRow("a tab") << QByteArray("A%09B.USG") << QStringLiteral("A^IB.USG");
-    QTest::newRow("an escape") << QByteArray("%1B[31mRED.USG") << QStringLiteral("^[[31mRED.USG");
-    QTest::newRow("a C1 control") << QByteArray("A%C2%9BB.USG") << QStringLiteral("AM-^[B.USG");
-    QTest::newRow("an overlong form")
-        << QByteArray("A%E0%80%80.USG") << QStringLiteral("A\uFFFD\uFFFD\uFFFD.USG");
-    QTest::newRow("a surrogate") << QByteArray("A%ED%A0%80.USG")
-                                 << QStringLiteral("A\uFFFD\uFFFD\uFFFD.USG");
-    QTest::newRow("a right-to-left override")
-        << QByteArray("REAL%E2%80%AEGSU.EKAF") << QStringLiteral("REAL<U+202E>GSU.EKAF");
-    QTest::newRow("an isolate and a mark")
-        << QByteArray("A%E2%81%A7B%E2%80%8F.USG") << QStringLiteral("A<U+2067>B<U+200F>.USG");
+    for (const zolt::testing::NameDisplay& display : zolt::testing::NameDisplays) {
+        if (zolt::testing::AnyFileCanHave(display)) {
+            QTest::newRow(std::string(display.what).c_str())
+                << QByteArray(display.name.data(), qsizetype(display.name.size()))
+                << Text(display.shown);
+        }
+    }
     QTest::newRow("a Shift_JIS name")
-        << QByteArray("%83Z%81%5B%83u01.USG") << QStringLiteral("セーブ01.USG");
+        << QByteArray::fromPercentEncoding("%83Z%81%5B%83u01.USG") << QStringLiteral("セーブ01.USG");
     QTest::newRow("Shift_JIS with a backslash byte")
-        << QByteArray("%95%5C.USG") << QStringLiteral("表.USG");
+        << QByteArray::fromPercentEncoding("%95%5C.USG") << QStringLiteral("表.USG");
     QTest::newRow("half-width Shift_JIS")
-        << QByteArray("%C3%BD%C4.USG") << QStringLiteral("ﾃｽﾄ.USG");
+        << QByteArray::fromPercentEncoding("%C3%BD%C4.USG") << QStringLiteral("ﾃｽﾄ.USG");
     QTest::newRow("Shift_JIS in a UTF-8 folder")
-        << QByteArray("%E3%82%BB/%83Z.USG") << QStringLiteral("セ/セ.USG");
+        << QByteArray::fromPercentEncoding("%E3%82%BB/%83Z.USG") << QStringLiteral("セ/セ.USG");
     QTest::newRow("Shift_JIS with a line break")
-        << QByteArray("%83Z%0A%83Z.USG") << QStringLiteral("セ↵セ.USG");
+        << QByteArray::fromPercentEncoding("%83Z%0A%83Z.USG") << QStringLiteral("セ↵セ.USG");
     QTest::newRow("a Shift_JIS pair cut short")
-        << QByteArray("%83Z%83.USG") << QStringLiteral("\uFFFDZ\uFFFD.USG");
+        << QByteArray::fromPercentEncoding("%83Z%83.USG") << QStringLiteral("\uFFFDZ\uFFFD.USG");
 }
 
 void MainFormTest::statusPanelShowsANameOnOneLine() {
@@ -833,14 +808,12 @@ void MainFormTest::statusPanelShowsANameOnOneLine() {
     QFETCH(QString, shown);
     TForm1 form;
     QMimeData data;
-    data.setData("text/uri-list", "file:///saves/" + name + "\r\n");
+    data.setData("text/uri-list", "file:///saves/" + name.toPercentEncoding() + "\r\n");
     QVERIFY(Drop(form, data.urls()));
     const QLabel* panel = Find<QLabel>(form, "StatusPanel1");
     QCOMPARE(panel->text(), QStringLiteral("/saves/") + shown);
     QCOMPARE(panel->textFormat(), Qt::PlainText);
-    QCOMPARE(
-        form.OpenDialog1->FileName,
-        std::filesystem::path(("/saves/" + QByteArray::fromPercentEncoding(name)).toStdString()));
+    QCOMPARE(form.OpenDialog1->FileName, std::filesystem::path(("/saves/" + name).toStdString()));
 }
 
 QObject* CreateTestObject() {

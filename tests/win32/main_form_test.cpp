@@ -2,7 +2,11 @@
 #include "application.h"
 #include "main_form.h"
 #include "patch_table.h"
+#include "text_conversion.h"
 
+#include "expected_window.h"
+#include "foreign_save_cases.h"
+#include "name_displays.h"
 #include "save_layout.h"
 #include "temp_files.h"
 
@@ -18,9 +22,20 @@
 #include <utility>
 #include <vector>
 
+namespace zolt::testing {
+void PrintTo(const ExpectedComponent& component, std::ostream* out) {
+    *out << component.name;
+}
+void PrintTo(const ForeignSaveCase& foreignCase, std::ostream* out) {
+    *out << foreignCase.name;
+}
+} // namespace zolt::testing
+
 namespace {
 
 using zolt::testing::Bytes;
+using zolt::testing::Expected;
+using zolt::testing::ExpectedComponent;
 using zolt::testing::ReadBytes;
 using zolt::testing::TempDir;
 using zolt::testing::WriteBytes;
@@ -115,69 +130,50 @@ protected:
     int answer = IDOK;
 };
 
-struct Component {
-    const char* name;
-    const wchar_t* className;
-    int x, y, width, height; // labels: sized to their text
-    const wchar_t* text;
-    const wchar_t* hint;
-    const wchar_t* face;
-    int pixels;
-};
-
-void PrintTo(const Component& component, std::ostream* out) {
-    *out << component.name;
-}
-
+// The Windows faces of the fixed-pitch and the proportional Gothic.
 constexpr const wchar_t* Gothic = L"ＭＳ ゴシック";
 constexpr const wchar_t* PGothic = L"ＭＳ Ｐゴシック";
-constexpr const wchar_t* Max = L"maxにします";
 
-// The layout at 96 dpi.
-const Component Components[] = {
-    {"Label1", L"Static", 16, 16, 320, 19, L"ＫＯＲＶＥＮＨＡＬ　～三つの指輪～", L"", PGothic, 19},
-    {"Label2", L"Static", 80, 48, 174, 27, L"改造プログラム", L"", PGothic, 27},
-    {"Label3", L"Static", 264, 56, 55, 15, L"Ver 1.00", L"", PGothic, 15},
-    {"Label4", L"Static", 16, 520, 330, 12, L"書き換える前にセーブデータをコピーしておいてください",
-     L"", Gothic, 12},
-    {"Label5", L"Static", 40, 88, 276, 12, L"（このプログラムはシナリオ１５～２５専用です）", L"",
-     Gothic, 12},
-    {"CheckBox1", L"Button", 72, 128, 81, 17, L"アーク", Max, Gothic, 12},
-    {"CheckBox2", L"Button", 72, 160, 81, 17, L"ゴダール", Max, Gothic, 12},
-    {"CheckBox3", L"Button", 72, 192, 81, 17, L"ドカティ", Max, Gothic, 12},
-    {"CheckBox4", L"Button", 72, 224, 81, 17, L"エレノア", L"maxします", Gothic, 12},
-    {"CheckBox5", L"Button", 72, 256, 81, 17, L"ウィル", Max, Gothic, 12},
-    {"CheckBox6", L"Button", 72, 288, 81, 17, L"フェリオ", Max, Gothic, 12},
-    {"CheckBox7", L"Button", 72, 320, 81, 17, L"アリシア", Max, Gothic, 12},
-    {"CheckBox8", L"Button", 72, 352, 81, 17, L"ティーノ", Max, Gothic, 12},
-    {"CheckBox9", L"Button", 208, 128, 89, 17, L"ランティア", Max, Gothic, 12},
-    {"CheckBox10", L"Button", 208, 160, 73, 17, L"パミラ", Max, Gothic, 12},
-    {"CheckBox11", L"Button", 208, 192, 73, 17, L"アリーナ", Max, Gothic, 12},
-    {"CheckBox12", L"Button", 208, 224, 73, 17, L"ライア", Max, Gothic, 12},
-    {"CheckBox13", L"Button", 208, 256, 73, 17, L"リーサ", Max, Gothic, 12},
-    {"CheckBox14", L"Button", 208, 288, 73, 17, L"ルシーダ", Max, Gothic, 12},
-    {"CheckBox15", L"Button", 208, 320, 89, 17, L"お雪ちゃん", Max, Gothic, 12},
-    {"CheckBox16", L"Button", 208, 352, 73, 17, L"所持金", L"65,500にします", Gothic, 12},
-    {"Button1", L"Button", 48, 400, 265, 57, L"書き換え開始", L"書き換えを開始します", Gothic, 12},
-    {"Button2", L"Button", 112, 472, 145, 33, L"書き換え終了", L"書き換えを終了します", Gothic, 12},
-};
+std::wstring Wide(std::string_view utf8) {
+    return zolt::Utf16(utf8);
+}
+
+// The window class of a component of the client area; none for a bevel,
+// which the client area draws.
+const wchar_t* ClassOf(const ExpectedComponent& component) {
+    return component.kind == "label"                                          ? L"Static"
+           : component.kind == "check box" || component.kind == "push button" ? L"Button"
+                                                                              : nullptr;
+}
+
+// The components of the client area that are windows, in the layout at 96 dpi.
+std::vector<ExpectedComponent> Controls() {
+    std::vector<ExpectedComponent> controls;
+    for (const ExpectedComponent& component : zolt::testing::ExpectedComponents()) {
+        if (ClassOf(component)) {
+            controls.push_back(component);
+        }
+    }
+    return controls;
+}
 
 // The control's place, size and font are those of the layout scaled to DPI.
-void ExpectScaledTo(HWND control, const Component& expected, int dpi) {
+void ExpectScaledTo(HWND control, const ExpectedComponent& expected, int dpi) {
     const RECT place = PlaceOf(control);
-    EXPECT_EQ(place.left, Scaled(expected.x, dpi));
-    EXPECT_EQ(place.top, Scaled(expected.y, dpi));
+    EXPECT_EQ(place.left, Scaled(expected.left, dpi));
+    EXPECT_EQ(place.top, Scaled(expected.top, dpi));
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
     LOGFONTW face{};
     GetObjectW(font, sizeof face, &face);
-    EXPECT_STREQ(face.lfFaceName, expected.face);
+    EXPECT_STREQ(face.lfFaceName, expected.proportional ? PGothic : Gothic);
     EXPECT_EQ(face.lfHeight, -Scaled(expected.pixels, dpi));
     EXPECT_EQ(face.lfCharSet, SHIFTJIS_CHARSET);
-    if (std::wstring(expected.className) == L"Static") {
+    if (expected.kind == "label") {
         const HDC device = GetDC(control);
         SelectObject(device, font);
         SIZE text;
-        GetTextExtentPoint32W(device, expected.text, int(wcslen(expected.text)), &text);
+        const std::wstring caption = Wide(expected.text);
+        GetTextExtentPoint32W(device, caption.c_str(), int(caption.size()), &text);
         ReleaseDC(control, device);
         EXPECT_GE(place.right - place.left, text.cx) << "the whole text shows";
         EXPECT_GE(place.bottom - place.top, text.cy);
@@ -187,14 +183,15 @@ void ExpectScaledTo(HWND control, const Component& expected, int dpi) {
     }
 }
 
-class EachComponent : public Win32FormTest, public ::testing::WithParamInterface<Component> {};
+class EachComponent : public Win32FormTest,
+                      public ::testing::WithParamInterface<ExpectedComponent> {};
 
 TEST_P(EachComponent, HasItsClassTextPlaceHintAndFont) {
-    const Component& expected = GetParam();
-    const HWND control = Named(expected.name);
+    const ExpectedComponent& expected = GetParam();
+    const HWND control = Named(std::string(expected.name));
     ASSERT_TRUE(control);
-    EXPECT_EQ(ClassOf(control), expected.className);
-    EXPECT_EQ(TextOf(control), expected.text);
+    EXPECT_EQ(ClassOf(control), ClassOf(expected));
+    EXPECT_EQ(TextOf(control), Wide(expected.text));
     ExpectScaledTo(control, expected, ScreenDpi());
 
     wchar_t tip[256] = L"";
@@ -204,23 +201,24 @@ TEST_P(EachComponent, HasItsClassTextPlaceHintAndFont) {
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = tip;
     SendMessageW(form->Tooltips(), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
-    EXPECT_STREQ(tip, expected.hint);
+    EXPECT_EQ(tip, Wide(expected.hint));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, EachComponent, ::testing::ValuesIn(Components),
+INSTANTIATE_TEST_SUITE_P(Layout, EachComponent, ::testing::ValuesIn(Controls()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Win32FormTest, WindowHasItsPlaceSizeMenuAndStatusBar) {
     const int dpi = ScreenDpi();
     EXPECT_EQ(GetDpiForWindow(form->Handle()), UINT(dpi)) << "the window knows its density";
+    const ExpectedComponent& window = Expected("Form1");
     RECT outer, client;
     GetWindowRect(form->Handle(), &outer);
     GetClientRect(form->Handle(), &client);
-    EXPECT_EQ(outer.left, Scaled(207, dpi));
-    EXPECT_EQ(outer.top, Scaled(235, dpi));
-    EXPECT_EQ(client.right, Scaled(353, dpi));
-    EXPECT_EQ(client.bottom, Scaled(562, dpi));
-    EXPECT_EQ(TextOf(form->Handle()), L"KORVENHAL-三つの指輪-");
+    EXPECT_EQ(outer.left, Scaled(window.left, dpi));
+    EXPECT_EQ(outer.top, Scaled(window.top, dpi));
+    EXPECT_EQ(client.right, Scaled(window.width, dpi));
+    EXPECT_EQ(client.bottom, Scaled(window.height, dpi));
+    EXPECT_EQ(TextOf(form->Handle()), Wide(window.text));
     // No scroll bar at the stored size.
     EXPECT_FALSE(GetWindowLongW(form->ClientArea(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
 
@@ -236,25 +234,30 @@ TEST_F(Win32FormTest, WindowHasItsPlaceSizeMenuAndStatusBar) {
             items.push_back(L"  " + std::wstring(text));
         }
     }
-    EXPECT_EQ(items, (std::vector<std::wstring>{L"File(&F)", L"  Open(&O)\tCtrl+O", L"Help(&H)",
-                                                L"  ヘルプ\tF1"}));
+    std::vector<std::wstring> expectedItems;
+    for (const zolt::testing::ExpectedMenu& expected : zolt::testing::ExpectedMenus) {
+        expectedItems.push_back(Wide(expected.title));
+        expectedItems.push_back(L"  " + Wide(expected.item) + L'\t' + Wide(expected.shortcut));
+    }
+    EXPECT_EQ(items, expectedItems);
 
     const HWND status = form->StatusBar1();
     int parts[4] = {};
     EXPECT_EQ(SendMessageW(status, SB_GETPARTS, 4, reinterpret_cast<LPARAM>(parts)), 2);
-    EXPECT_EQ(parts[0], Scaled(80, dpi));
+    EXPECT_EQ(parts[0], Scaled(Expected("StatusPanel0").width, dpi));
     EXPECT_EQ(parts[1], -1);
     wchar_t panel[64];
     const LRESULT first = SendMessageW(status, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(panel));
-    EXPECT_STREQ(panel, L"指定ファイル");
+    EXPECT_EQ(panel, Wide(Expected("StatusPanel0").text));
     EXPECT_TRUE(HIWORD(first) & SBT_POPOUT) << "panel 0 is raised";
     SendMessageW(status, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(panel));
     EXPECT_STREQ(panel, L"");
     RECT bar;
     GetWindowRect(status, &bar);
     MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&bar), 2);
-    EXPECT_EQ(bar.bottom, Scaled(562, dpi));
-    EXPECT_EQ(bar.right - bar.left, Scaled(353, dpi));
+    const ExpectedComponent& statusBar = Expected("StatusBar1");
+    EXPECT_EQ(bar.bottom, Scaled(statusBar.top + statusBar.height, dpi));
+    EXPECT_EQ(bar.right - bar.left, Scaled(statusBar.width, dpi));
     EXPECT_TRUE(GetWindowLongW(status, GWL_STYLE) & SBARS_SIZEGRIP);
 }
 
@@ -306,13 +309,14 @@ TEST_F(Win32FormTest, WholeWindowIsInTheWorkAreaOfItsScreen) {
         << "frame " << frame.left << "," << frame.top << " " << frame.right << "," << frame.bottom;
     EXPECT_TRUE(Inside(VisiblePartOf(form->ClientArea()), area));
     EXPECT_FALSE(GetWindowLongW(form->ClientArea(), GWL_STYLE) & WS_HSCROLL);
-    for (const Component& component : Components) {
-        EXPECT_TRUE(ScrolledIntoView(form->ClientArea(), Named(component.name))) << component.name;
+    for (const ExpectedComponent& component : Controls()) {
+        EXPECT_TRUE(ScrolledIntoView(form->ClientArea(), Named(std::string(component.name))))
+            << component.name;
     }
     RECT bar;
     GetWindowRect(form->StatusBar1(), &bar);
     EXPECT_TRUE(Inside(bar, area)) << "StatusBar1";
-    const int left = Scaled(207, dpi), top = Scaled(235, dpi);
+    const int left = Scaled(Expected("Form1").left, dpi), top = Scaled(Expected("Form1").top, dpi);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     EXPECT_EQ(frame.left, left + width <= area.right ? left : area.right - width);
     EXPECT_EQ(frame.top, top + height <= area.bottom ? top : area.bottom - height);
@@ -343,13 +347,13 @@ TEST_F(Win32FormTest, DensityChangeRemakesFontsAndLayout) {
     RECT frame;
     GetWindowRect(form->Handle(), &frame);
     EXPECT_TRUE(EqualRect(&frame, &suggested));
-    for (const Component& component : Components) {
+    for (const ExpectedComponent& component : Controls()) {
         SCOPED_TRACE(component.name);
-        ExpectScaledTo(Named(component.name), component, dpi);
+        ExpectScaledTo(Named(std::string(component.name)), component, dpi);
     }
     int parts[2] = {};
     SendMessageW(form->StatusBar1(), SB_GETPARTS, 2, reinterpret_cast<LPARAM>(parts));
-    EXPECT_EQ(parts[0], Scaled(80, dpi));
+    EXPECT_EQ(parts[0], Scaled(Expected("StatusPanel0").width, dpi));
 }
 
 TEST_F(Win32FormTest, AcceleratorsAreCtrlOAndF1) {
@@ -367,21 +371,19 @@ TEST_F(Win32FormTest, AcceleratorsAreCtrlOAndF1) {
 }
 
 TEST_F(Win32FormTest, TabGoesFromCheckBox5ToTheStartButtonAndBackUp) {
-    EXPECT_EQ(GetFocus(), Named("CheckBox1")) << "CheckBox1 has the focus at start";
+    const auto tabOrder = zolt::testing::ExpectedTabOrder();
+    const std::string first(tabOrder.front());
+    EXPECT_EQ(GetFocus(), Named(first)) << first << " has the focus at start";
     std::vector<std::string> order;
-    HWND control = Named("CheckBox1");
-    for (int step = 0; step < 18; ++step) {
+    std::vector<std::string> expected;
+    HWND control = Named(first);
+    for (std::size_t step = 1; step <= tabOrder.size(); ++step) {
         control = GetNextDlgTabItem(form->Handle(), control, FALSE);
         order.push_back(NameOf(control));
+        expected.emplace_back(tabOrder[step % tabOrder.size()]); // from the last to the first
     }
-    std::vector<std::string> expected{"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",
-                                      "Button1"};
-    for (int number = 6; number <= 16; ++number) {
-        expected.push_back("CheckBox" + std::to_string(number));
-    }
-    expected.insert(expected.end(), {"Button2", "CheckBox1"});
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(NameOf(GetNextDlgTabItem(form->Handle(), Named("CheckBox1"), TRUE)), "Button2");
+    EXPECT_EQ(NameOf(GetNextDlgTabItem(form->Handle(), Named(first), TRUE)), tabOrder.back());
     for (const char* button : {"Button1", "Button2"}) {
         EXPECT_FALSE(GetWindowLongW(Named(button), GWL_STYLE) & BS_DEFPUSHBUTTON) << button;
     }
@@ -437,15 +439,13 @@ ShownHint HintShownBy(HWND tooltips) {
 
 TEST_F(Win32FormTest, EachHintShowsWhileThePointerRestsOnItsComponent) {
     std::vector<std::pair<HWND, std::wstring>> tools;
-    for (int number = 1; number <= 16; ++number) {
-        tools.emplace_back(Named("CheckBox" + std::to_string(number)), number == 4 ? L"maxします"
-                                                                       : number == 16
-                                                                           ? L"65,500にします"
-                                                                           : L"maxにします");
+    for (const ExpectedComponent& component : Controls()) {
+        if (!component.hint.empty()) {
+            tools.emplace_back(Named(std::string(component.name)), Wide(component.hint));
+        }
     }
-    tools.emplace_back(Named("Button1"), L"書き換えを開始します");
-    tools.emplace_back(Named("Button2"), L"書き換えを終了します");
-    tools.emplace_back(form->StatusBar1(), L"選択したファイル名が表示されます");
+    ASSERT_EQ(tools.size(), 18u) << "the check boxes and the buttons";
+    tools.emplace_back(form->StatusBar1(), Wide(Expected("StatusBar1").hint));
     for (const auto& [tool, hint] : tools) {
         HoverOver(tool);
         ShownHint shown;
@@ -509,28 +509,14 @@ TEST_F(Win32FormTest, StartRefusesWithoutFileOrTickAndChangesNothing) {
     EXPECT_EQ(ReadBytes(save), before);
 }
 
-enum class After { Patched, Kept, Changed, Gone };
+using zolt::testing::After;
+using zolt::testing::ForeignSaveCase;
 
-struct ForeignCase {
-    const char* name;
-    std::vector<int> ticked;
-    bool foreign; // option 3's second value holds " 7"
-    int answer;
-    // While the question is open: "" nothing, else the byte changed (an
-    // offset and its new value, "784=X"), or "removed"
-    std::string changeWhileAsking;
-    std::vector<std::wstring> shown;
-    After after;
-};
-
-void PrintTo(const ForeignCase& foreignCase, std::ostream* out) {
-    *out << foreignCase.name;
-}
-
-class EachForeignCase : public Win32FormTest, public ::testing::WithParamInterface<ForeignCase> {};
+class EachForeignCase : public Win32FormTest,
+                        public ::testing::WithParamInterface<ForeignSaveCase> {};
 
 TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
-    const ForeignCase& expected = GetParam();
+    const ForeignSaveCase& expected = GetParam();
     TempDir dir;
     const auto save = dir / "SAVE.USG";
     Bytes before = zolt::testing::WithLayoutDigits(zolt::testing::PatternBytes(3100));
@@ -540,7 +526,7 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
     WriteBytes(save, before);
     Bytes changed = before;
     if (const auto equals = expected.changeWhileAsking.find('='); equals != std::string::npos) {
-        changed[std::stoul(expected.changeWhileAsking.substr(0, equals))] =
+        changed[std::stoul(std::string(expected.changeWhileAsking.substr(0, equals)))] =
             static_cast<unsigned char>(expected.changeWhileAsking[equals + 1]);
     }
     TApplication::Instance().MessageBoxFunction = [&](const std::wstring& text,
@@ -554,7 +540,7 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
         } else if (!expected.changeWhileAsking.empty()) {
             WriteBytes(save, changed);
         }
-        return expected.answer;
+        return expected.yes ? IDYES : IDNO;
     };
     form->OpenDialog1.FileName = save;
     Bytes patched = before;
@@ -571,7 +557,11 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
             EXPECT_EQ(box.caption, L"書き換え確認");
         }
     }
-    EXPECT_EQ(texts, expected.shown);
+    std::vector<std::wstring> expectedTexts;
+    for (const std::string_view text : expected.shown) {
+        expectedTexts.push_back(Wide(text));
+    }
+    EXPECT_EQ(texts, expectedTexts);
     if (expected.after == After::Gone) {
         EXPECT_FALSE(std::filesystem::exists(save))
             << "a file removed while asking is not made again";
@@ -582,56 +572,9 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
                                                                 : changed);
 }
 
-constexpr const wchar_t* ForeignQuestion =
-    L"シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20\u00a0"
-    L"37）。このまま書き換えますか？";
-constexpr const wchar_t* Done = L"書き換えが終了しました";
-constexpr const wchar_t* FileChanged =
-    L"確認中にファイルが変更されました。ファイルを選び直してください";
-
-INSTANTIATE_TEST_SUITE_P(
-    ForeignSaves, EachForeignCase,
-    ::testing::Values(
-        ForeignCase{"SaveOfScenarios15To25", {3, 16}, false, IDNO, "", {Done}, After::Patched},
-        ForeignCase{
-            "ForeignValueTickedNo", {3, 16}, true, IDNO, "", {ForeignQuestion}, After::Kept},
-        ForeignCase{"ForeignValueTickedYes",
-                    {3, 16},
-                    true,
-                    IDYES,
-                    "",
-                    {ForeignQuestion, Done},
-                    After::Patched},
-        ForeignCase{"ForeignValueNotTicked", {1, 16}, true, IDNO, "", {Done}, After::Patched},
-        ForeignCase{"FileChangedBeforeYes",
-                    {3, 16},
-                    true,
-                    IDYES,
-                    "784=X",
-                    {ForeignQuestion, FileChanged},
-                    After::Changed},
-        ForeignCase{"Byte0ChangedBeforeYes",
-                    {3, 16},
-                    true,
-                    IDYES,
-                    "0=Z",
-                    {ForeignQuestion, FileChanged},
-                    After::Changed},
-        ForeignCase{"UntickedMoneyChangedBeforeYes",
-                    {3},
-                    true,
-                    IDYES,
-                    "29=2",
-                    {ForeignQuestion, FileChanged},
-                    After::Changed},
-        ForeignCase{"FileRemovedBeforeYes",
-                    {3, 16},
-                    true,
-                    IDYES,
-                    "removed",
-                    {ForeignQuestion, FileChanged},
-                    After::Gone}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ForeignSaves, EachForeignCase,
+                         ::testing::ValuesIn(zolt::testing::ForeignSaveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Win32FormTest, FinishClosesOnlyOnYes) {
     answer = IDNO;
@@ -789,23 +732,18 @@ TEST_F(Win32FormTest, WhileTheQuestionIsOpenADropChoosesNothing) {
 
 // Every control character of a name shows, so that the status bar keeps it
 // in one piece (a tab would split its text); what is not UTF-16 shows as
-// U+FFFD, and no control of the text's direction can make it read as
-// another. Such names come only from a drop.
+// U+FFFD. Such names come only from a drop: those of the shared table that a
+// Windows name can hold, and a lone surrogate, which only UTF-16 can.
 TEST_F(Win32FormTest, StatusPanelShowsANameOnOneLine) {
-    const std::pair<std::wstring, std::wstring> cases[] = {
-        {L"C:\\saves\\A\tB.USG", L"C:\\saves\\A^IB.USG"},
-        {L"C:\\saves\\ONE\nTWO.USG", L"C:\\saves\\ONE↵TWO.USG"},
-        {L"C:\\saves\\\x1b[31mRED.USG", L"C:\\saves\\^[[31mRED.USG"},
-        {L"C:\\saves\\A\x009b"
-         L"\x2028"
-         L"B.USG",
-         L"C:\\saves\\AM-^[↵B.USG"},
-        {L"C:\\saves\\A\xd800.USG", L"C:\\saves\\A\xfffd.USG"}, // a lone surrogate
-        {L"C:\\saves\\REAL\x202eGSU.EKAF", L"C:\\saves\\REAL<U+202E>GSU.EKAF"},
-        {L"C:\\saves\\A\x2067"
-         L"B\x200f.USG",
-         L"C:\\saves\\A<U+2067>B<U+200F>.USG"},
-    };
+    const std::wstring folder = L"C:\\saves\\";
+    std::vector<std::pair<std::wstring, std::wstring>> cases;
+    for (const zolt::testing::NameDisplay& display : zolt::testing::NameDisplays) {
+        if (zolt::testing::AnyFileCanHave(display) &&
+            zolt::ValidUtf8(display.name) == display.name) {
+            cases.emplace_back(folder + Wide(display.name), folder + Wide(display.shown));
+        }
+    }
+    cases.emplace_back(folder + L"A\xd800.USG", folder + L"A\xfffd.USG");
     for (const auto& [name, panel] : cases) {
         DropOn(form->Handle(), {name});
         EXPECT_EQ(form->OpenDialog1.FileName.native(), name);

@@ -17,25 +17,7 @@ zolt=$2
 save="$work/SAVE01.USG"
 make_start_fixture "$save" "$work/expected"
 
-# start_choosing SAVE: starts the program and chooses SAVE with Ctrl+O and
-# the Open dialog; $program and $main are the new process and its main window.
-start_choosing() {
-    local save=$1 dialog
-    "$wine" "$zolt" &
-    program=$!
-    main=$(wait_for_window '^KORVENHAL-三つの指輪-$')
-    check "the main window comes up" [ -n "$main" ]
-
-    keys_to "$main" ctrl+o
-    dialog=$(wait_for_window '^(Open|開く)$')
-    check "Ctrl+O opens the Open dialog" [ -n "$dialog" ]
-    type_to "$dialog" "$(winepath -w "$save")"
-    keys_to "$dialog" Return
-    check "the dialog closes on Return" wait_until_gone '^(Open|開く)$'
-    check "the main window is active again" wait_until_active "$main"
-}
-
-start_choosing "$save"
+start_choosing "$(winepath -w "$save")" "$wine" "$zolt"
 
 # openbox, not Wine, draws the frame of Wine's X window, a few pixels thinner
 # than the Win32 frame: the corner is checked to within the difference.
@@ -43,7 +25,7 @@ start_and_finish "$main" "$program" "$save" "$work/expected" 4
 
 foreign="$work/OTHER.USG"
 make_foreign_fixture "$foreign" "$work/kept" "$work/foreign-expected"
-start_choosing "$foreign"
+start_choosing "$(winepath -w "$foreign")" "$wine" "$zolt"
 ask_and_finish "$main" "$program" "$foreign" "$work/kept" "$work/foreign-expected"
 
 finish

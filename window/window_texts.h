@@ -7,14 +7,11 @@
 #include <string>
 #include <string_view>
 
-// The texts of the main window that the windows' code reads, beside the
-// option captions and hints of PatchTable and the notices of the rewrite.
-//
-// Where they live: a text that code of either window reads lives here, once.
-// The stored window descriptions (the Qt .ui file and the Win32 resource
-// script) hold their own copies of the texts they show, such as the menu
-// captions; the window tests tie each copy to the text here or to their own
-// table, so that a copy that drifts fails a test.
+// The texts that only the windows show: the window's own, beside the option
+// captions and hints of the core's PatchTable and the notices that the core's
+// operations return. The Win32 resource script holds its own copy of the
+// menu; the window tests hold the window's texts apart from this file, so
+// that a text that changes here, or a copy that drifts, fails a test.
 namespace zolt::WindowTexts {
 
 inline constexpr std::string_view Title = "KORVENHAL-三つの指輪-";
@@ -30,6 +27,14 @@ inline constexpr std::string_view StartCaption = "書き換え開始"; // Button
 inline constexpr std::string_view StartHint = "書き換えを開始します";
 inline constexpr std::string_view FinishCaption = "書き換え終了"; // Button2
 inline constexpr std::string_view FinishHint = "書き換えを終了します";
+
+// The menu bar: File > Open and Help > ヘルプ, with their shortcuts.
+inline constexpr std::string_view FileMenu = "File(&F)";
+inline constexpr std::string_view OpenItem = "Open(&O)";
+inline constexpr std::string_view OpenShortcut = "Ctrl+O";
+inline constexpr std::string_view HelpMenu = "Help(&H)";
+inline constexpr std::string_view HelpItem = "ヘルプ";
+inline constexpr std::string_view HelpShortcut = "F1";
 
 inline constexpr std::string_view ChosenFileLabel = "指定ファイル"; // status panel 0
 inline constexpr std::string_view StatusHint = "選択したファイル名が表示されます";
