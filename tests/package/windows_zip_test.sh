@@ -32,6 +32,10 @@ for program in zolt.exe zolt-rewrite.exe; do
     check "$program carries version information" \
         sh -c "wrestool -l --type=16 '$folder/$program' | grep -q version"
 done
+# The window loads them when a drop, help or the Open dialog first needs them:
+# imported, they make every start slower and larger.
+check "zolt.exe imports neither shell32 nor comdlg32 at start" \
+    sh -c "! objdump -p '$folder/zolt.exe' | grep 'DLL Name' | grep -qi -e shell32 -e comdlg32"
 
 save="$work/セーブ 01.USG"
 make_save "$save" 3014
