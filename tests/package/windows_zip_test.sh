@@ -26,6 +26,8 @@ check "README.txt in Japanese starts with the window and its help, then the driv
     [ "$(sed -n '/^== 日本語 ==/,/^== English ==/p' "$folder/README.txt" | in_order)" = "$window_first" ]
 check "README.txt in English starts with the window and its help, then the driver" \
     [ "$(sed -n '/^== English ==/,$p' "$folder/README.txt" | in_order)" = "$window_first" ]
+check "README.txt in Japanese names the licence" \
+    sh -c "sed -n '/^== 日本語 ==/,/^== English ==/p' '$folder/README.txt' | grep -q 'GNU General Public License'"
 for program in zolt.exe zolt-rewrite.exe; do
     check "$program needs no MinGW DLLs" \
         sh -c "! objdump -p '$folder/$program' | grep 'DLL Name' | grep -qiv -e kernel32 -e msvcrt -e user32 -e gdi32 -e comctl32 -e comdlg32 -e shell32"
