@@ -3,7 +3,9 @@
 # Prints the time from start until the first paints are done, and the peak
 # memory, of zolt's Win32 window and of the least window that is fair to
 # compare with it (see win32_startup_probe.cpp), under Wine, started in turn,
-# and their ratios. It needs an X display with a window manager, and the
+# and their ratios. The peak memory twice: as /usr/bin/time gives it (the
+# largest of wine and what it started), and the VmHWM of the program's own
+# process, which the probe prints. It needs an X display with a window manager, and the
 # Wine prefix to use in WINEPREFIX (the default one otherwise).
 #
 #   bash bench/win32_startup_bench.sh build-windows [RUNS]
@@ -19,14 +21,17 @@ wineserver -p </dev/null >/dev/null 2>&1
 wine "$probe" floor </dev/null >/dev/null 2>&1
 
 # run_once WINDOW: appends the microseconds from start to end, and the peak
-# resident size in KiB, to the figures of WINDOW.
+# resident sizes in KiB, to the figures of WINDOW.
 run_once() {
     local start end
     start=$(date +%s%N)
-    /usr/bin/time -f %M -o "$figures/peak" wine "$probe" "$1" </dev/null >/dev/null 2>&1
+    # wine and its loader take the place of the shell, in its process.
+    /usr/bin/time -f %M -o "$figures/peak" sh -c 'exec wine "$0" "$1" $$' "$probe" "$1" \
+        </dev/null >"$figures/out" 2>/dev/null
     end=$(date +%s%N)
     echo $(((end - start) / 1000)) >>"$figures/$1.time"
     cat "$figures/peak" >>"$figures/$1.peak"
+    awk '/^VmHWM:/ { print $2 }' "$figures/out" >>"$figures/$1.hwm"
 }
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -34,10 +39,17 @@ for _ in $(seq "$runs"); do
     run_once zolt
     run_once floor
 done
+for window in zolt floor; do
+    [ "$(wc -l <"$figures/$window.hwm")" -eq "$runs" ] || {
+        echo "win32_startup_bench: a run of $window printed no VmHWM" >&2
+        exit 1
+    }
+done
 awk -v runs="$runs" -v zt="$(median "$figures/zolt.time")" -v ft="$(median "$figures/floor.time")" \
-    -v zp="$(median "$figures/zolt.peak")" -v fp="$(median "$figures/floor.peak")" 'BEGIN {
+    -v zp="$(median "$figures/zolt.peak")" -v fp="$(median "$figures/floor.peak")" \
+    -v zh="$(median "$figures/zolt.hwm")" -v fh="$(median "$figures/floor.hwm")" 'BEGIN {
     printf "start until the first paints are done under Wine, median of %d runs each:\n", runs
-    printf "  zolt.exe             %8.1f ms   peak %7d KiB\n", zt / 1000, zp
-    printf "  least fair window    %8.1f ms   peak %7d KiB\n", ft / 1000, fp
-    printf "  ratio                %8.3f      peak %7.3f\n", zt / ft, zp / fp
+    printf "  zolt.exe             %8.1f ms   peak %7d KiB   VmHWM %7d KiB\n", zt / 1000, zp, zh
+    printf "  least fair window    %8.1f ms   peak %7d KiB   VmHWM %7d KiB\n", ft / 1000, fp, fh
+    printf "  ratio                %8.3f      peak %7.3f       VmHWM %7.3f\n", zt / ft, zp / fp, zh / fh
 }'

@@ -12,14 +12,20 @@
 //                               faces
 //
 // Neither window is destroyed: the process ends at once, so that the time
-// is that of starting alone.
+// is that of starting alone. Given the Linux process id that Wine runs it
+// in (win32_startup_probe zolt PID), it first prints the peak memory of that
+// process, the VmHWM line of /proc/PID/status.
 
 #include "application.h"
 #include "main_form.h"
 
 #include <commctrl.h>
 
+#include <cstdio>
 #include <cwchar>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -33,6 +39,18 @@ void DispatchUntilIdle(HACCEL accelerators) {
             return;
         }
     }
+}
+
+// Through Wine's drive Z:, the root folder. Not /proc/self: Wine's server,
+// another process, opens the files.
+void PrintPeakMemory(const wchar_t* linuxProcess) {
+    std::ifstream status(std::filesystem::path(L"Z:\\proc") / linuxProcess / L"status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            std::printf("%s\n", line.c_str());
+        }
+    }
+    std::fflush(stdout);
 }
 
 HWND CreateLabel(HWND window, const wchar_t* text, int y, int height, const wchar_t* face) {
@@ -71,7 +89,7 @@ int wmain(int argc, wchar_t** argv) {
     InitCommonControlsEx(&controls);
     TApplication& application = TApplication::Instance();
     HACCEL accelerators = nullptr;
-    if (argc == 2 && std::wcscmp(argv[1], L"floor") == 0) {
+    if (argc >= 2 && std::wcscmp(argv[1], L"floor") == 0) {
         application.MainForm = ShowFloorWindow(instance);
     } else {
         // Left to the end of the process, as the floor window is.
@@ -81,6 +99,9 @@ int wmain(int argc, wchar_t** argv) {
         accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
     }
     DispatchUntilIdle(accelerators);
+    if (argc == 3) {
+        PrintPeakMemory(argv[2]);
+    }
     TerminateProcess(GetCurrentProcess(), 0);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "notice.h"
+#include "system_library.h"
 #include "text_conversion.h"
 #include "window_texts.h"
 
@@ -58,11 +59,16 @@ bool TApplication::ShowHelp(std::string_view helpFile) {
         ShowMessageBox(zolt::WindowTexts::HelpMissing(name), "zolt", MB_OK | MB_ICONERROR);
         return false;
     }
+    const auto shellExecute =
+        SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    if (!shellExecute) {
+        return false; // said so
+    }
     // By its path: a file: URL with the topic's anchor is taken for a
     // program's name and opens nothing. The page opens at its start, where the
     // topic is.
     const auto opened = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(MainForm, L"open", document.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        shellExecute(MainForm, L"open", document.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     if (opened <= 32) {
         ShowMessageBox(zolt::WindowTexts::HelpNotOpened(name), "zolt", MB_OK | MB_ICONERROR);
         return false;

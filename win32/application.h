@@ -50,8 +50,8 @@ public:
     }
 
     // Opens the help file's document in the system's browser at its start, where its
-    // first topic is, or says in a box that it is missing or that nothing
-    // opened it; true when it was opened.
+    // first topic is, or says in a box that it is missing, that shell32 could
+    // not be loaded or that nothing opened it; true when it was opened.
     bool ShowHelp(std::string_view helpFile);
 
     // The main window's tooltips, once they exist. They do not subclass the

@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "save_rewrite.h"
+#include "system_library.h"
 #include "text_conversion.h"
 #include "window_texts.h"
 
@@ -99,9 +100,9 @@ TForm1::TForm1(HINSTANCE instance) {
     const HMENU menu = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINMENU));
     // Created at the stored place, so that it is on the screen whose density
     // it then takes; sized and moved once that is known.
-    window_ =
-        CreateWindowExW(0, FormClass, zolt::Utf16(texts::Title).c_str(), FormStyle, StoredPlace.x,
-                        StoredPlace.y, ClientSize.cx, ClientSize.cy, nullptr, menu, instance, this);
+    window_ = CreateWindowExW(WS_EX_ACCEPTFILES, FormClass, zolt::Utf16(texts::Title).c_str(),
+                              FormStyle, StoredPlace.x, StoredPlace.y, ClientSize.cx, ClientSize.cy,
+                              nullptr, menu, instance, this);
     if (!window_) {
         throw std::runtime_error("cannot create the main window");
     }
@@ -111,7 +112,6 @@ TForm1::TForm1(HINSTANCE instance) {
     frame = FittedInWorkArea(frame, GetSystemMetricsForDpi(SM_CXVSCROLL, UINT(dpi_)));
     SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
                  frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    DragAcceptFiles(window_, TRUE);
     lastFocus_ = Control(IDC_CHECKBOX1);
 }
 
@@ -399,13 +399,21 @@ void TForm1::Button2Click() {
 // drop is refused with a notice and chooses nothing, and none is taken while
 // a box is open.
 void TForm1::DropFiles(HDROP drop) {
-    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    const auto dragQueryFile =
+        SystemFunction<decltype(DragQueryFileW)>(L"shell32.dll", "DragQueryFileW");
+    const auto dragFinish = dragQueryFile
+                                ? SystemFunction<decltype(DragFinish)>(L"shell32.dll", "DragFinish")
+                                : nullptr;
+    if (!dragQueryFile || !dragFinish) {
+        return; // said so, and nothing is chosen
+    }
+    const UINT count = dragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
     std::wstring name;
     if (count == 1) {
-        name.resize(DragQueryFileW(drop, 0, nullptr, 0) + 1);
-        name.resize(DragQueryFileW(drop, 0, name.data(), UINT(name.size())));
+        name.resize(dragQueryFile(drop, 0, nullptr, 0) + 1);
+        name.resize(dragQueryFile(drop, 0, name.data(), UINT(name.size())));
     }
-    DragFinish(drop);
+    dragFinish(drop);
     if (!IsWindowEnabled(window_)) {
         return; // a box is open, see WM_ENABLE
     }
@@ -475,13 +483,17 @@ bool TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
         // The pointer is over the window: the hints may be wanted from now on.
         Tooltips();
         return false;
-    case WM_ENABLE:
+    case WM_ENABLE: {
         // A box or the Open dialog disables the window while it is open: it
         // takes no drop then, which would change the file that the box is
         // about (Yes to the question would rewrite the dropped one). The
-        // pointer shows that a drop is not taken.
-        DragAcceptFiles(window_, BOOL(wParam));
+        // pointer shows that a drop is not taken. (The style is what
+        // DragAcceptFiles sets, without loading shell32 at start.)
+        const LONG_PTR style = GetWindowLongPtrW(window_, GWL_EXSTYLE);
+        SetWindowLongPtrW(window_, GWL_EXSTYLE,
+                          wParam ? style | WS_EX_ACCEPTFILES : style & ~WS_EX_ACCEPTFILES);
         return true;
+    }
     case WM_DROPFILES:
         DropFiles(reinterpret_cast<HDROP>(wParam));
         return true;

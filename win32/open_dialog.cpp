@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "open_dialog.h"
 
+#include "system_library.h"
 #include "text_conversion.h"
 #include "window_texts.h"
 
@@ -10,6 +11,11 @@
 
 bool TOpenDialog::Execute(HWND owner) {
     namespace texts = zolt::WindowTexts;
+    const auto getOpenFileName =
+        SystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    if (!getOpenFileName) {
+        return false; // said so; the last choice stays
+    }
     // Description and pattern, each ended by a zero, and one more zero.
     std::wstring filter =
         zolt::Utf16(texts::OpenFilterName) + L'\0' + zolt::Utf16(texts::OpenFilterPattern) + L'\0';
@@ -25,7 +31,7 @@ bool TOpenDialog::Execute(HWND owner) {
     dialog.lpstrFile = name.data();
     dialog.nMaxFile = DWORD(name.size());
     dialog.Flags = OFN_EXPLORER;
-    if (!GetOpenFileNameW(&dialog)) {
+    if (!getOpenFileName(&dialog)) {
         return false; // cancelled, or failed: both keep the last choice
     }
     FileName = name.c_str();

@@ -15,6 +15,7 @@ public:
 
     // Runs the dialog modally over `owner`, its name field starting with
     // FileName; true, and FileName the chosen path, when the user confirmed.
-    // A name typed for a file that does not exist is taken as it is.
+    // A name typed for a file that does not exist is taken as it is. When
+    // comdlg32 cannot be loaded, a box says so and FileName stays.
     bool Execute(HWND owner);
 };

@@ -91,11 +91,11 @@ check() {
     else
         echo "FAIL - $description"
         failures=$((failures + 1))
-        # What the last run said, to see why without running it again.
+        # All that the last run said, to see why without running it again.
         if [ -e "$work/status" ]; then
-            echo "#   last run: status $(cat "$work/status")"
-            sed 's/^/#   out: /' "$work/out" | head -n 5
-            sed 's/^/#   err: /' "$work/err" | head -n 5
+            echo "#   last run: status $(cat "$work/status"), $(wc -c <"$work/out") bytes out, $(wc -c <"$work/err") bytes err"
+            sed 's/^/#   out: /' "$work/out"
+            sed 's/^/#   err: /' "$work/err"
         fi
     fi
 }

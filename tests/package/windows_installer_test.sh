@@ -49,6 +49,32 @@ check_nothing_left_in() {
 
 check "the installer carries version information" \
     sh -c "wrestool -l --type=16 '$setup' | grep -q version"
+
+# installer_texts SETUP_EXE: the texts of the installer's pages, from its
+# header: after NSIS's first header (flags, signature, header and data
+# sizes), one LZMA stream, given its properties and dictionary size first.
+installer_texts() {
+    python3 - "$1" <<'PYTHON'
+import lzma, struct, sys
+data = open(sys.argv[1], "rb").read()
+at = data.index(b"\xef\xbe\xad\xdeNullsoftInst") + 16
+header_size, = struct.unpack("<I", data[at:at + 4])
+stream = data[at + 8:]
+lc, rest = stream[0] % 9, stream[0] // 9
+decompressor = lzma.LZMADecompressor(lzma.FORMAT_RAW, filters=[{
+    "id": lzma.FILTER_LZMA1, "dict_size": struct.unpack("<I", stream[1:5])[0],
+    "lc": lc, "lp": rest % 5, "pb": rest // 5}])
+header = decompressor.decompress(stream[5:], max_length=4 + header_size)
+for start in (0, 1):  # the texts are UTF-16, at even or odd places
+    text = header[start:].decode("utf-16-le", "replace").replace("\0", "\n")
+    sys.stdout.buffer.write(text.encode("utf-8", "replace"))
+PYTHON
+}
+installer_texts "$setup" >"$work/texts"
+# The GPL asks no agreement of those who receive or run the program.
+check "the licence page asks for no agreement" sh -c "! grep -q '同意する' '$work/texts'"
+check "... says that none is needed" grep -q 'このライセンスへの同意はいりません' "$work/texts"
+check "... and goes on with 次へ" grep -qF '[次へ] を押して続けてください' "$work/texts"
 wine "$setup" /S
 wineserver -w
 for file in zolt.exe zolt-rewrite.exe ZOLT.html README.txt LICENSE.txt uninstall.exe; do

@@ -26,12 +26,18 @@ check "README.txt in Japanese starts with the window and its help, then the driv
     [ "$(sed -n '/^== 日本語 ==/,/^== English ==/p' "$folder/README.txt" | in_order)" = "$window_first" ]
 check "README.txt in English starts with the window and its help, then the driver" \
     [ "$(sed -n '/^== English ==/,$p' "$folder/README.txt" | in_order)" = "$window_first" ]
+check "README.txt in Japanese names the licence" \
+    sh -c "sed -n '/^== 日本語 ==/,/^== English ==/p' '$folder/README.txt' | grep -q 'GNU General Public License'"
 for program in zolt.exe zolt-rewrite.exe; do
     check "$program needs no MinGW DLLs" \
         sh -c "! objdump -p '$folder/$program' | grep 'DLL Name' | grep -qiv -e kernel32 -e msvcrt -e user32 -e gdi32 -e comctl32 -e comdlg32 -e shell32"
     check "$program carries version information" \
         sh -c "wrestool -l --type=16 '$folder/$program' | grep -q version"
 done
+# The window loads them when a drop, help or the Open dialog first needs them:
+# imported, they make every start slower and larger.
+check "zolt.exe imports neither shell32 nor comdlg32 at start" \
+    sh -c "! objdump -p '$folder/zolt.exe' | grep 'DLL Name' | grep -qi -e shell32 -e comdlg32"
 
 save="$work/セーブ 01.USG"
 make_save "$save" 3014

@@ -3,7 +3,8 @@
 # Help through real X events under Wine: F1 hands the page next to zolt.exe to
 # the system's browser, here a stand-in xdg-open on PATH that records what it
 # is given and shows a window; with nothing to open the page, and without the
-# page, a box says so and no browser starts.
+# page, or without shell32 to hand it on, a box says so and no browser
+# starts.
 #
 #   help_e2e_test.sh WINE ZOLT_EXE
 set -u
@@ -61,6 +62,24 @@ keys_to "$box" Return
 check "Return dismisses the box" wait_until_gone '^zolt$'
 check "the browser was started for the page alone" [ "$(opened)" -eq 1 ]
 
+check "the main window is active again" wait_until_active "$main"
+keys_to "$main" alt+F4
+check "the program ends" wait_for_exit "$program"
+check "exit code 0" [ "${exit_status:-1}" -eq 0 ]
+
+# Without shell32, which it loads only to hand the page on, zolt says so in a
+# box, starts no browser, and goes on.
+cp "$(dirname "$zolt")/ZOLT.html" "$folder/"
+WINEDLLOVERRIDES=shell32=d "$wine" "$folder/zolt.exe" &
+program=$!
+main=$(wait_for_window '^KORVENHAL-三つの指輪-$')
+check "without shell32 the main window comes up" [ -n "$main" ]
+keys_to "$main" F1
+box=$(wait_for_window '^zolt$')
+check "without shell32, F1 shows a box" [ -n "$box" ]
+keys_to "$box" Return
+check "Return dismisses the box" wait_until_gone '^zolt$'
+check "no browser was started for it" [ "$(opened)" -eq 1 ]
 check "the main window is active again" wait_until_active "$main"
 keys_to "$main" alt+F4
 check "the program ends" wait_for_exit "$program"

@@ -2,6 +2,7 @@
 #include "application.h"
 #include "main_form.h"
 #include "patch_table.h"
+#include "system_library.h"
 #include "text_conversion.h"
 
 #include "expected_window.h"
@@ -762,6 +763,28 @@ TEST_F(Win32FormTest, MissingHelpDocumentIsNamedWhereItWasLookedFor) {
     EXPECT_EQ(shown[0].text, L"ヘルプファイル " + folder + L"NOHELP.html が見つかりません。");
     EXPECT_EQ(shown[0].caption, L"zolt");
     EXPECT_EQ(shown[0].flags, UINT(MB_OK | MB_ICONERROR));
+}
+
+// shell32 and comdlg32 are loaded when a drop, help or the Open dialog first
+// needs them: a DLL that cannot be loaded, or that lacks the function, is
+// named in an error box, and the caller is given no function.
+TEST_F(Win32FormTest, SystemFunctionThatCannotBeHadIsNamedInABox) {
+    const std::pair<const wchar_t*, const char*> missing[] = {
+        {L"zoltnosuch32.dll", "GetOpenFileNameW"},
+        {L"shell32.dll", "NoSuchFunctionW"},
+    };
+    for (const auto& [library, name] : missing) {
+        EXPECT_EQ(SystemProcedure(library, name), nullptr) << name;
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, L"zoltnosuch32.dll を読み込めませんでした。");
+    EXPECT_EQ(shown[1].text, L"shell32.dll を読み込めませんでした。");
+    for (const Answered& box : shown) {
+        EXPECT_EQ(box.caption, L"zolt");
+        EXPECT_EQ(box.flags, 0x10u);
+    }
+    EXPECT_NE(SystemProcedure(L"comdlg32.dll", "GetOpenFileNameW"), nullptr);
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 # the Open dialog, tick two boxes, start the rewrite, dismiss the notice,
 # finish with Yes; then the file holds exactly the chosen digits and the
 # program ended with code 0. Then the same for a save of another kind, which
-# the start button asks about: No keeps it, Yes rewrites it.
+# the start button asks about: No keeps it, Yes rewrites it. Last, without
+# comdlg32 the Open dialog's place is taken by a box that says so.
 #
 #   rewrite_e2e_test.sh WINE ZOLT_EXE
 set -u
@@ -27,5 +28,22 @@ foreign="$work/OTHER.USG"
 make_foreign_fixture "$foreign" "$work/kept" "$work/foreign-expected"
 start_choosing "$(winepath -w "$foreign")" "$wine" "$zolt"
 ask_and_finish "$main" "$program" "$foreign" "$work/kept" "$work/foreign-expected"
+
+# Without comdlg32, which it loads only for the Open dialog, zolt says so in a
+# box and goes on.
+WINEDLLOVERRIDES=comdlg32=d "$wine" "$zolt" &
+program=$!
+main=$(wait_for_window '^KORVENHAL-三つの指輪-$')
+check "without comdlg32 the main window comes up" [ -n "$main" ]
+keys_to "$main" ctrl+o
+box=$(wait_for_window '^zolt$')
+check "without comdlg32, Ctrl+O shows a box" [ -n "$box" ]
+check "... and no Open dialog" [ -z "$(xdotool search --onlyvisible --name '^(Open|開く)$')" ]
+keys_to "$box" Return
+check "Return dismisses the box" wait_until_gone '^zolt$'
+check "the main window is active again" wait_until_active "$main"
+keys_to "$main" alt+F4
+check "the program ends" wait_for_exit "$program"
+check "exit code 0" [ "${exit_status:-1}" -eq 0 ]
 
 finish
