@@ -55,6 +55,7 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackEpoch.cmake)
 # strip-nondeterminism, not a build or an install.
 find_program(STRIP_NONDETERMINISM strip-nondeterminism)
 set(CPACK_ZOLT_STRIP_NONDETERMINISM ${STRIP_NONDETERMINISM})
+set(CPACK_ZOLT_OBJCOPY ${CMAKE_OBJCOPY})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/NormaliseStage.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/NormaliseArchive.cmake)
 
