@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save_report.h"
 
+#include "checked_format.h"
 #include "patch_table.h"
 #include "save_fields.h"
 #include "text_conversion.h"
-
-#include <cstdio>
 
 namespace zolt {
 namespace {
@@ -37,7 +36,7 @@ std::string JsonString(std::string_view text) {
             json += std::string("\\") + character;
         } else if (static_cast<unsigned char>(character) < 0x20) {
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", character);
+            FormatInto(escaped, "\\u%04x", character);
             json += escaped;
         } else {
             json += character;

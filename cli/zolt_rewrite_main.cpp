@@ -2,6 +2,7 @@
 // zolt-rewrite: the rewrite without a window, one request per file.
 
 #include "backup_file.h"
+#include "checked_format.h"
 #include "option_list.h"
 #include "rewrite_asking.h"
 #include "rewrite_save_file.h"
@@ -260,8 +261,7 @@ bool Preview(const std::filesystem::path& file, const Request& request) {
     }
     for (const zolt::ByteChange& change : preview.changes) {
         char line[64];
-        std::snprintf(line, sizeof line, "%zu: 0x%02x -> 0x%02x", change.offset, change.before,
-                      change.after);
+        zolt::FormatInto(line, "%zu: 0x%02x -> 0x%02x", change.offset, change.before, change.after);
         PrintLine(stdout, file, line);
     }
     if (preview.changes.empty()) {
