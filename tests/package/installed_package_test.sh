@@ -158,15 +158,22 @@ else
     check "apt-get removes it again" sh -c '! dpkg-query -W -f="\${Status}" zolt-rewrite 2>/dev/null | grep -q "ok installed"'
 fi
 
-# A build without the window: only the driver's package, and, without
-# dpkg-shlibdeps (here: a configured path that is gone), no package at all.
+# A build without the window, by a packager with flags of its own: only the
+# driver's package, and, without dpkg-shlibdeps (here: a configured path that
+# is gone), no package at all.
 driver_build="$work/driver build"
-cmake -S "$source" -B "$driver_build" -DZOLT_BUILD_UI=OFF -DZOLT_BUILD_TESTS=OFF \
-    -DZOLT_BUILD_BENCHMARKS=OFF >"$work/driver.log" 2>&1 &&
+CXXFLAGS=-D_FORTIFY_SOURCE=3 cmake -S "$source" -B "$driver_build" -DZOLT_BUILD_UI=OFF \
+    -DZOLT_BUILD_TESTS=OFF -DZOLT_BUILD_BENCHMARKS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    >"$work/driver.log" 2>&1 &&
     cmake --build "$driver_build" --parallel "$(nproc)" >>"$work/driver.log" 2>&1 &&
-    (cd "$driver_build" && cpack -G DEB >>"$work/driver.log" 2>&1)
+    (cd "$driver_build" && cpack -G DEB >>"$work/driver.log" 2>&1) || tail -n 20 "$work/driver.log"
 check "a build without the window packs the driver's package alone" \
     [ "$(cd "$driver_build" && ls ./*.deb 2>/dev/null)" = "./zolt-rewrite_${version}_$(dpkg --print-architecture).deb" ]
+check "the packager's _FORTIFY_SOURCE=3 reaches every compile" \
+    sh -c "! grep '\"command\"' '$driver_build/compile_commands.json' | grep -v -q -- '-D_FORTIFY_SOURCE=3 '"
+check "and no other level comes with it" \
+    sh -c "! grep -q '_FORTIFY_SOURCE=[^3]' '$driver_build/compile_commands.json'"
+check "so that no compile warns of it redefined" sh -c "! grep -q 'redefined' '$work/driver.log'"
 cmake "$driver_build" -DDPKG_SHLIBDEPS="$work/gone/dpkg-shlibdeps" >/dev/null
 rm -f "$driver_build"/*.deb
 run sh -c "cd '$driver_build' && cpack -G DEB"
