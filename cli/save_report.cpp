@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save_report.h"
 
+#include "checked_format.h"
 #include "patch_table.h"
 #include "save_fields.h"
 #include "text_conversion.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -64,7 +64,7 @@ std::string JsonString(std::string_view text) {
             json += char(code);
         } else if (Escaped(code)) {
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(code));
+            FormatInto(escaped, "\\u%04x", unsigned(code));
             json += escaped;
         } else {
             json += rest.substr(0, length);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zolt-rewrite: the rewrite without a window, one request per file.
 
+#include "checked_format.h"
 #include "option_list.h"
 #include "rewrite_save_file.h"
 #include "save_fields.h"
@@ -267,8 +268,7 @@ bool Preview(const std::filesystem::path& file, const Request& request) {
     const std::vector<zolt::ByteChange> changes = save.Changes();
     for (const zolt::ByteChange& change : changes) {
         char line[64];
-        std::snprintf(line, sizeof line, "%zu: 0x%02x -> 0x%02x", change.offset, change.before,
-                      change.after);
+        zolt::FormatInto(line, "%zu: 0x%02x -> 0x%02x", change.offset, change.before, change.after);
         PrintLine(stdout, file, line);
     }
     if (changes.empty()) {

@@ -6,3 +6,13 @@
 file(CHMOD_RECURSE ${CPACK_TEMPORARY_INSTALL_DIRECTORY}
   DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The compilers' and linker's names and versions in each program's .comment
+# section tell a player nothing, and Debian's own packages drop them.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  file(GLOB_RECURSE programs ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*)
+  list(FILTER programs INCLUDE REGEX "/bin/[^/]+$")
+  foreach(program IN LISTS programs)
+    execute_process(COMMAND ${CPACK_ZOLT_OBJCOPY} --remove-section=.comment ${program}
+      COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()

@@ -55,15 +55,21 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackEpoch.cmake)
 # strip-nondeterminism, not a build or an install.
 find_program(STRIP_NONDETERMINISM strip-nondeterminism)
 set(CPACK_ZOLT_STRIP_NONDETERMINISM ${STRIP_NONDETERMINISM})
+set(CPACK_ZOLT_OBJCOPY ${CMAKE_OBJCOPY})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/NormaliseStage.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/NormaliseArchive.cmake)
 
 # No folder in the programs: not in their debug information (which the build
 # ID covers), nor in __FILE__. The build folder may lie inside the source one,
-# so it is named last, which makes it the first that GCC tries.
+# so it is named last, which makes it the first that GCC tries. The debug
+# information also names the folder that the compiler ran in: the build
+# folder under Ninja, the target's own folder under Make. So each target's
+# folder is named "build" there too (and is tried first), and both generators
+# give the same bytes; GCC 12 has no option to name that folder alone.
 if(NOT MSVC)
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-    -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+    -ffile-prefix-map=${PROJECT_BINARY_DIR}=build
+    -fdebug-prefix-map=$<TARGET_PROPERTY:BINARY_DIR>=build)
 endif()
 
 # moc's files include each header by its name, not by a path from the build

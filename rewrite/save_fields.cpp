@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save_fields.h"
 
+#include "checked_format.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace zolt {
@@ -41,7 +42,7 @@ std::string HexBytes(const std::string& bytes, std::string_view separator) {
     std::string hex;
     for (const unsigned char byte : bytes) {
         char digits[4];
-        std::snprintf(digits, sizeof digits, "%02x", byte);
+        FormatInto(digits, "%02x", byte);
         hex += (hex.empty() ? "" : std::string(separator)) + digits;
     }
     return hex;

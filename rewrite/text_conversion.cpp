@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_conversion.h"
 
-#include <cstdio>
+#include "checked_format.h"
 
 namespace zolt {
 namespace {
@@ -110,7 +110,7 @@ std::string VisibleName(std::string_view text) {
             visible += char((code - 0x80) ^ 0x40);
         } else if (IsDirectionControl(code)) {
             char mark[16];
-            std::snprintf(mark, sizeof mark, "<U+%04X>", unsigned(code));
+            FormatInto(mark, "<U+%04X>", unsigned(code));
             visible += mark;
         } else {
             visible += rest.substr(0, sequence.length);

@@ -7,7 +7,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
 packages=(
-    g++ cmake make
+    # Ninja, to show that either generator makes the same packages.
+    g++ cmake make ninja-build
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-translations-l10n fonts-ipafont-gothic
     libgtest-dev
@@ -18,7 +19,11 @@ packages=(
     dbus-x11
     # The Wayland test: a headless compositor of its own, and Qt's platform.
     weston qt6-wayland
+    # rsvg-convert draws the icon's sizes from its one drawing.
+    librsvg2-bin
     help2man dpkg-dev file desktop-file-utils appstream lintian strip-nondeterminism
+    # hardening-check, for the packaged programs.
+    devscripts
 )
 
 . "$root/scripts/install-packages.sh"

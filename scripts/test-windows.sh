@@ -9,7 +9,7 @@ set -eu
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-windows"
 . "$root/scripts/install-packages.sh"
-install_packages g++-mingw-w64-x86-64-posix wine wine64 googletest unzip icoutils nsis strip-nondeterminism \
+install_packages g++-mingw-w64-x86-64-posix wine wine64 googletest unzip icoutils librsvg2-bin nsis strip-nondeterminism \
     xvfb xauth openbox xdotool x11-utils dbus-daemon fonts-ipafont-gothic
 
 step_start=$SECONDS

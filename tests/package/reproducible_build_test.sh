@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two builds of one commit give the same bytes. The commit is cloned into two
 # folders of different names (the second's with a space) and each builds the
-# .deb, the zip and the installer, one after the other: the first takes its
-# time from git, the second from SOURCE_DATE_EPOCH, in another time zone and
-# with a umask that takes the others' access (027, as on many shared machines).
+# .debs, the zip and the installer, one after the other: the first with Make,
+# taking its time from git, the second with Ninja, from SOURCE_DATE_EPOCH, in
+# another time zone and with a umask that takes the others' access (027, as on
+# many shared machines).
 # Each package must be the same byte for byte in both; where one is not, the
 # test shows what differs (with diffoscope when it is installed). Needs what
 # scripts/test.sh and scripts/test-windows.sh install.
@@ -17,10 +18,11 @@ commit=$(git -C "$source" rev-parse HEAD)
 commit_time=$(git -C "$source" log -1 --format=%ct "$commit")
 echo "# two builds of $commit (changes not committed are left out)"
 
-# build_packages FOLDER UMASK: the commit cloned into FOLDER, and its packages
-# built there, with only what they need; the log lands in FOLDER.log.
+# build_packages FOLDER UMASK GENERATOR: the commit cloned into FOLDER, and
+# its packages built there by GENERATOR, with only what they need; the log
+# lands in FOLDER.log.
 build_packages() (
-    local folder=$1 options=(-DZOLT_BUILD_TESTS=OFF -DZOLT_BUILD_BENCHMARKS=OFF)
+    local folder=$1 options=(-G "$3" -DZOLT_BUILD_TESTS=OFF -DZOLT_BUILD_BENCHMARKS=OFF)
     umask "$2"
     exec >"$folder.log" 2>&1
     git clone -q --no-checkout "$source" "$folder" &&
@@ -41,11 +43,11 @@ built() { build_packages "$@" || { tail -n 20 "$1.log" && false; }; }
 first="$work/first"
 second="$work/second build"
 unset SOURCE_DATE_EPOCH
-check "the first build makes its packages" built "$first" 0022
+check "the first build makes its packages, with Make" built "$first" 0022 "Unix Makefiles"
 # The zip keeps times to two seconds.
 sleep 2
 SOURCE_DATE_EPOCH=$commit_time TZ=Asia/Tokyo \
-    check "the second build makes its packages" built "$second" 0027
+    check "the second build makes its packages, with Ninja" built "$second" 0027 Ninja
 
 # stamped_with_commit_time DEB: every file in it carries the commit's time.
 stamped_with_commit_time() {
@@ -54,10 +56,13 @@ stamped_with_commit_time() {
         ! grep -vqF " $(TZ=UTC date -d "@$commit_time" '+%Y-%m-%d %H:%M') " <<<"$listing"
 }
 # The packages, as the first build names them.
-packages=$(cd "$first" && ls build/zolt_*.deb build-windows/zolt-*-win64.zip build-windows/zolt-*-setup.exe 2>/dev/null)
-check "the first build makes the .deb, the zip and the installer" [ "$(wc -l <<<"$packages")" -eq 3 ]
-check "the files in the first build's .deb carry the commit's time" \
-    stamped_with_commit_time "$first/$(grep '\.deb$' <<<"$packages")"
+packages=$(cd "$first" && ls build/zolt_*.deb build/zolt-rewrite_*.deb build-windows/zolt-*-win64.zip \
+    build-windows/zolt-*-setup.exe 2>/dev/null)
+check "the first build makes the two .debs, the zip and the installer" [ "$(wc -l <<<"$packages")" -eq 4 ]
+for deb in $(grep '\.deb$' <<<"$packages"); do
+    check "the files in the first build's $(basename "$deb") carry the commit's time" \
+        stamped_with_commit_time "$first/$deb"
+done
 
 # listing ARCHIVE: its members with their owners, modes and times.
 listing() {
