@@ -240,8 +240,28 @@ std::optional<std::u32string> StrictUtf8(std::string_view text) {
     return points;
 }
 
-bool IsControlOrLineBreak(char32_t point) {
-    return point < 0x20 || (point >= 0x7f && point <= 0x9f) || point == 0x2028 || point == 0x2029;
+bool IsHiddenOrLineBreak(char32_t point) {
+    return point < 0x20 || (point >= 0x7f && point <= 0x9f) || point == 0x2028 || point == 0x2029 ||
+           (point >= 0x202a && point <= 0x202e) || (point >= 0x2066 && point <= 0x2069) ||
+           point == 0x200e || point == 0x200f || point == 0x061c;
+}
+
+std::string Base64(std::string_view bytes) {
+    static constexpr char digits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string encoded;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        unsigned group = 0;
+        for (std::size_t byte = 0; byte < 3; ++byte) {
+            group = group << 8 |
+                    (at + byte < bytes.size() ? static_cast<unsigned char>(bytes[at + byte]) : 0);
+        }
+        const std::size_t shown = std::min<std::size_t>(bytes.size() - at, 3) + 1;
+        for (std::size_t digit = 0; digit < 4; ++digit) {
+            encoded += digit < shown ? digits[group >> (18 - 6 * digit) & 0x3f] : '=';
+        }
+    }
+    return encoded;
 }
 
 bool IsJson(std::string_view text) {

@@ -15,9 +15,13 @@ void Require(bool holds, std::string_view property);
 // surrogates, nothing above U+10FFFF); nothing when the text is not.
 std::optional<std::u32string> StrictUtf8(std::string_view text);
 
-// Whether a person could not see the code point, or it would end a line: a C0
-// or C1 control, DEL, or the line or paragraph separator.
-bool IsControlOrLineBreak(char32_t point);
+// Whether a person could not see the code point, or it would end a line or
+// reorder what follows: a C0 or C1 control, DEL, the line or paragraph
+// separator, or a control of the text's direction.
+bool IsHiddenOrLineBreak(char32_t point);
+
+// The bytes in base64 (RFC 4648, with padding).
+std::string Base64(std::string_view bytes);
 
 // Whether the text is one JSON value (RFC 8259) and nothing else, whose
 // escapes name no unpaired surrogate.

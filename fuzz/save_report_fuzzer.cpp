@@ -2,7 +2,8 @@
 // Any name, notice and block: the --show text is one line a value, each
 // beginning with the name as shown and holding no control character or line
 // break, and each JSON report is one line of strict UTF-8 that parses, with no
-// raw control character inside.
+// raw control character, separator or control of direction inside, and with
+// the name's exact bytes where they are not UTF-8.
 #include "fuzz_checks.h"
 #include "patch_table.h"
 #include "save_report.h"
@@ -18,15 +19,19 @@ using zolt::fuzz::Require;
 
 namespace {
 
-void RequireOneJsonLine(const std::string& json) {
+void RequireOneJsonLine(const std::string& json, const std::string& name) {
     Require(json.find('\n') == json.size() - 1, "a JSON report is one line, ending in a line feed");
     const std::string_view object(json.data(), json.size() - 1);
-    Require(zolt::fuzz::StrictUtf8(object).has_value(), "a JSON report is strict UTF-8");
-    Require(std::none_of(object.begin(), object.end(),
-                         [](char byte) { return static_cast<unsigned char>(byte) < 0x20; }),
-            "a JSON report holds no raw control character");
+    const auto points = zolt::fuzz::StrictUtf8(object);
+    Require(points.has_value(), "a JSON report is strict UTF-8");
+    Require(std::none_of(points->begin(), points->end(), zolt::fuzz::IsHiddenOrLineBreak),
+            "a JSON report holds no raw control character, separator or control of direction");
     Require(object.starts_with('{') && zolt::fuzz::IsJson(object),
             "a JSON report is one JSON object");
+    const std::string bytes = "\"file_bytes\":\"" + zolt::fuzz::Base64(name) + "\"";
+    Require((object.find(bytes) != std::string_view::npos) !=
+                zolt::fuzz::StrictUtf8(name).has_value(),
+            "a JSON report gives a name's bytes exactly where it is not UTF-8");
 }
 
 void RequireVisibleLines(const std::string& text, const std::string& name) {
@@ -40,7 +45,7 @@ void RequireVisibleLines(const std::string& text, const std::string& name) {
         Require(line.starts_with(start), "each line begins with the name as shown");
         const auto points = zolt::fuzz::StrictUtf8(line);
         Require(points &&
-                    std::none_of(points->begin(), points->end(), zolt::fuzz::IsControlOrLineBreak),
+                    std::none_of(points->begin(), points->end(), zolt::fuzz::IsHiddenOrLineBreak),
                 "each line is strict UTF-8 with no control character or line break");
         at = end + 1;
     }
@@ -59,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path file = zolt::PathFromUtf8(name);
 
     RequireVisibleLines(zolt::SaveReportText(file, block), name);
-    RequireOneJsonLine(zolt::SaveReportJson(file, block));
-    RequireOneJsonLine(zolt::RefusalJson(file, notice));
+    RequireOneJsonLine(zolt::SaveReportJson(file, block), name);
+    RequireOneJsonLine(zolt::RefusalJson(file, notice), name);
     return 0;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes, as a name: ValidUtf8 gives strict UTF-8 and keeps valid text as
-// it is, and VisibleName gives strict UTF-8 with nothing hidden and no line
-// break.
+// it is, and VisibleName gives strict UTF-8 with nothing hidden, no line
+// break and nothing that reorders what follows.
 #include "fuzz_checks.h"
 #include "text_conversion.h"
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto shown = zolt::fuzz::StrictUtf8(zolt::VisibleName(text));
     Require(shown.has_value(), "VisibleName gives strict UTF-8");
-    Require(std::none_of(shown->begin(), shown->end(), zolt::fuzz::IsControlOrLineBreak),
-            "VisibleName leaves no control character or line break");
+    Require(std::none_of(shown->begin(), shown->end(), zolt::fuzz::IsHiddenOrLineBreak),
+            "VisibleName leaves no control character, line break or control of direction");
     return 0;
 }
