@@ -29,6 +29,8 @@ step "GoogleTest for Windows"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
+# Only this version's installer is left to test, as only its zip is below.
+rm -f "$build"/zolt-*-setup.exe
 cmake --build "$build" --target installer
 step "zolt for Windows"
 
