@@ -121,8 +121,9 @@ start_and_finish() {
 
 # ask_and_finish MAIN PROGRAM SAVE KEPT EXPECTED: with the fixtures of
 # make_foreign_fixture chosen, ticks CheckBox1 and CheckBox16 and presses the
-# start button twice: No to the question keeps the save as it was, Yes
-# rewrites it; then finishes with Yes.
+# start button three times: No to the question keeps the save as it was; Yes
+# to a save changed while the question was open writes nothing and says so;
+# Yes rewrites it; then finishes with Yes.
 ask_and_finish() {
     local main=$1 program=$2 save=$3 kept=$4 expected=$5 question notice
     locate_client_area "$main"
@@ -138,6 +139,22 @@ ask_and_finish() {
 
     # Elsewhere on the button: a move to where the pointer already is makes
     # xdotool's --sync wait seconds for a motion that does not come.
+    click_on Button1 10 6 # 書き換え開始
+    question=$(wait_for_window '^書き換え確認$')
+    check "the start button asks again" [ -n "$question" ]
+    # Meanwhile something else (the game, say) writes into the save.
+    printf Z | dd of="$save" bs=1 seek=0 conv=notrunc status=none
+    cp "$save" "$work/changed-while-asking"
+    keys_to "$question" Return # はい
+    notice=$(wait_for_window '^ファイル変更エラー$')
+    check "Yes to a save changed while asking says so" [ -n "$notice" ]
+    keys_to "$notice" Return
+    check "Return dismisses the notice" wait_until_gone '^ファイル変更エラー$'
+    check "Yes to a save changed while asking writes nothing" \
+        cmp "$save" "$work/changed-while-asking"
+    check "the main window is active again after the notice" wait_until_active "$main"
+    cp "$kept" "$save" # the player's copy, back in place
+
     click_on Button1 20 12 # 書き換え開始
     question=$(wait_for_window '^書き換え確認$')
     check "the start button asks again" [ -n "$question" ]
