@@ -2,7 +2,7 @@
 // zolt-rewrite: the rewrite without a window, one request per file.
 
 #include "checked_format.h"
-#include "option_list.h"
+#include "command_line.h"
 #include "rewrite_save_file.h"
 #include "save_fields.h"
 #include "save_report.h"
@@ -37,16 +37,6 @@ bool outputFailed = false;
 void Say(std::FILE* stream, std::string_view text) {
     outputFailed = !zolt::WriteText(stream, text) || outputFailed;
 }
-
-struct Request {
-    zolt::RewriteOptions options;
-    bool dryRun = false;
-    bool backup = false;
-    bool force = false;
-    bool show = false;
-    bool json = false;
-    std::vector<std::filesystem::path> files;
-};
 
 void PrintUsage() {
     std::ostringstream out;
@@ -113,91 +103,72 @@ void PrintUsage() {
     Say(stdout, out.str());
 }
 
-int UsageError(std::string_view message) {
+int ReportUsageError(std::string_view message) {
     Say(stderr, "zolt-rewrite: " + std::string(message) + "\nTry 'zolt-rewrite --help'.\n");
     return ExitUsage;
 }
 
-// What was typed, as a usage error echoes it: shown as names are, since a
-// shell's wildcard can make a file's name an argument.
-std::string Typed(std::string_view argument) {
-    return zolt::VisibleName(argument);
+// A usage error echoes what was typed as names are shown, since a shell's
+// wildcard can make a file's name an argument.
+std::string UsageMessage(const zolt::UsageError& error) {
+    const std::string typed = zolt::VisibleName(error.typed);
+    switch (error.kind) {
+        using enum zolt::UsageError::Kind;
+    case UnknownFlag:
+        return "unknown flag " + typed;
+    case UnknownFlagInBundle:
+        return "unknown flag " + typed + " in " + zolt::VisibleName(error.bundle);
+    case ListMissing:
+        return "option list missing after " + typed;
+    case BadList:
+        return "option list '" + typed + "' must be numbers 1 to 16, such as 1-15,16";
+    case ShowWithRewrite:
+        return "--show changes nothing and takes no -o, -a, -n, -b or -f";
+    case JsonWithoutShow:
+        return "--json goes with --show";
+    case NoFile:
+        return "no save file given";
+    }
+    return {};
 }
 
-// Nothing when the arguments ask for help or version, or are wrong; then
-// `exitStatus` says how to end. `names` are the same arguments as the system
-// gave them, so that a file is named exactly, even by what UTF-8 cannot hold.
-std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
-                                      const std::vector<std::filesystem::path>& names,
-                                      int& exitStatus) {
-    Request request;
-    bool filesOnly = false;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const std::string_view argument = arguments[index];
-        if (filesOnly || argument == "-" || !argument.starts_with('-')) {
-            request.files.push_back(names[index]);
-        } else if (argument == "--") {
-            filesOnly = true;
-        } else if (argument == "-h" || argument == "--help") {
-            PrintUsage();
-            exitStatus = ExitDone;
-            return std::nullopt;
-        } else if (argument == "--version") {
-            Say(stdout, "zolt-rewrite " ZOLT_VERSION "\n"
-                        "Copyright 2026 zolt developers\n"
-                        "License GPLv3+: GNU GPL version 3 or later "
-                        "<https://gnu.org/licenses/gpl.html>.\n"
-                        "This is free software: you are free to change and redistribute it.\n"
-                        "There is NO WARRANTY, to the extent permitted by law.\n");
-            exitStatus = ExitDone;
-            return std::nullopt;
-        } else if (argument == "-a" || argument == "--all") {
-            request.options.set();
-        } else if (argument == "-n" || argument == "--dry-run") {
-            request.dryRun = true;
-        } else if (argument == "-b" || argument == "--backup") {
-            request.backup = true;
-        } else if (argument == "-f" || argument == "--force") {
-            request.force = true;
-        } else if (argument == "-s" || argument == "--show") {
-            request.show = true;
-        } else if (argument == "--json") {
-            request.json = true;
-        } else if (argument == "-o" || argument == "--options" ||
-                   argument.starts_with("--options=")) {
-            std::string_view list;
-            if (argument.starts_with("--options=")) {
-                list = argument.substr(std::string_view("--options=").size());
-            } else if (index + 1 < arguments.size()) {
-                list = arguments[++index];
-            } else {
-                exitStatus = UsageError("option list missing after " + Typed(argument));
-                return std::nullopt;
-            }
-            const auto options = zolt::ParseOptionList(list);
-            if (!options) {
-                exitStatus = UsageError("option list '" + Typed(list) +
-                                        "' must be numbers 1 to 16, such as 1-15,16");
-                return std::nullopt;
-            }
-            request.options |= *options;
-        } else {
-            exitStatus = UsageError("unknown flag " + Typed(argument));
-            return std::nullopt;
-        }
-    }
-    if (request.show &&
-        (request.options.any() || request.backup || request.dryRun || request.force)) {
-        exitStatus = UsageError("--show changes nothing and takes no -o, -a, -n, -b or -f");
+void PrintVersion() {
+    Say(stdout, "zolt-rewrite " ZOLT_VERSION "\n"
+                "Copyright 2026 zolt developers\n"
+                "License GPLv3+: GNU GPL version 3 or later "
+                "<https://gnu.org/licenses/gpl.html>.\n"
+                "This is free software: you are free to change and redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
+// The request, with its files named by the arguments as the system gave
+// them, so that a file is named exactly, even by what UTF-8 cannot hold;
+// nothing when the arguments ask for help or version, or are wrong, and
+// then `exitStatus` says how to end.
+struct Files {
+    zolt::Request request;
+    std::vector<std::filesystem::path> files;
+};
+std::optional<Files> ParseArguments(const std::vector<std::string>& arguments,
+                                    const std::vector<std::filesystem::path>& names,
+                                    int& exitStatus) {
+    const zolt::CommandLine line = zolt::ReadCommandLine(arguments);
+    exitStatus = ExitDone;
+    if (std::holds_alternative<zolt::HelpRequest>(line)) {
+        PrintUsage();
         return std::nullopt;
     }
-    if (request.json && !request.show) {
-        exitStatus = UsageError("--json goes with --show");
+    if (std::holds_alternative<zolt::VersionRequest>(line)) {
+        PrintVersion();
         return std::nullopt;
     }
-    if (request.files.empty()) {
-        exitStatus = UsageError("no save file given");
+    if (const auto* error = std::get_if<zolt::UsageError>(&line)) {
+        exitStatus = ReportUsageError(UsageMessage(*error));
         return std::nullopt;
+    }
+    Files request{std::get<zolt::Request>(line), {}};
+    for (const std::size_t index : request.request.files) {
+        request.files.push_back(names[index]);
     }
 #ifdef _WIN32
     request.files = zolt::ExpandWildcards(request.files); // cmd leaves that to the program
@@ -226,7 +197,7 @@ zolt::Refusal ForeignSaveRefusal(const zolt::SaveField& field) {
             {}};
 }
 
-bool Show(const std::filesystem::path& file, const Request& request) {
+bool Show(const std::filesystem::path& file, const zolt::Request& request) {
     zolt::SaveBlock block{};
     if (auto refusal = zolt::ReadSaveFile(file, block)) {
         if (request.json) {
@@ -242,7 +213,7 @@ bool Show(const std::filesystem::path& file, const Request& request) {
 // The save opened and checked for the request, the driver's own check last:
 // -f is the yes that a window asks for before it rewrites a foreign save.
 std::variant<zolt::SaveRewrite, zolt::Refusal> OpenChecked(const std::filesystem::path& file,
-                                                           const Request& request) {
+                                                           const zolt::Request& request) {
     auto opened = zolt::OpenForRewrite(file, request.options);
     if (const auto* save = std::get_if<zolt::SaveRewrite>(&opened); save && !request.force) {
         if (const auto field = save->FirstForeignField()) {
@@ -252,7 +223,7 @@ std::variant<zolt::SaveRewrite, zolt::Refusal> OpenChecked(const std::filesystem
     return opened;
 }
 
-bool Preview(const std::filesystem::path& file, const Request& request) {
+bool Preview(const std::filesystem::path& file, const zolt::Request& request) {
     const auto opened = OpenChecked(file, request);
     if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
         return Refuse(file, *refusal);
@@ -277,7 +248,7 @@ bool Preview(const std::filesystem::path& file, const Request& request) {
     return true;
 }
 
-bool Rewrite(const std::filesystem::path& file, const Request& request) {
+bool Rewrite(const std::filesystem::path& file, const zolt::Request& request) {
     auto opened = OpenChecked(file, request);
     if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
         return Refuse(file, *refusal);
@@ -320,21 +291,22 @@ int Finish(int exitStatus, const std::filesystem::path* lastFile = nullptr) {
 int Run(const std::vector<std::string>& arguments,
         const std::vector<std::filesystem::path>& names) {
     int exitStatus = ExitDone;
-    const std::optional<Request> request = ParseArguments(arguments, names, exitStatus);
-    if (!request) {
+    const std::optional<Files> parsed = ParseArguments(arguments, names, exitStatus);
+    if (!parsed) {
         return Finish(exitStatus);
     }
     // A stop request or a failed write ends the run between two files: every
     // file begun is finished and its line written, and none is begun after.
     zolt::DeferStopRequests();
     bool allDone = true;
-    for (const std::filesystem::path& file : request->files) {
+    const zolt::Request& request = parsed->request;
+    for (const std::filesystem::path& file : parsed->files) {
         if (zolt::StopRequested()) {
             break;
         }
-        const bool done = request->show     ? Show(file, *request)
-                          : request->dryRun ? Preview(file, *request)
-                                            : Rewrite(file, *request);
+        const bool done = request.show     ? Show(file, request)
+                          : request.dryRun ? Preview(file, request)
+                                           : Rewrite(file, request);
         allDone = allDone && done;
         if (outputFailed) {
             return Finish(ExitRefused, &file);
