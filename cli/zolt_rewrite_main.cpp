@@ -104,7 +104,8 @@ void PrintUsage() {
 }
 
 int ReportUsageError(std::string_view message) {
-    Say(stderr, "zolt-rewrite: " + std::string(message) + "\nTry 'zolt-rewrite --help'.\n");
+    Say(stderr,
+        "zolt-rewrite: " + std::string(message) + "\nzolt-rewrite: Try 'zolt-rewrite --help'.\n");
     return ExitUsage;
 }
 
@@ -178,9 +179,12 @@ std::optional<Files> ParseArguments(const std::vector<std::string>& arguments,
 
 // Each line goes out whole and at once, so that a batch cut short by a signal
 // has reported exactly the files it finished; a name shows on one line, so
-// that no name can make a line of its own.
+// that no name can make a line of its own. A line on standard error names
+// the program, as other tools' do, so that a pipeline's reader can tell who
+// spoke; a line on standard output keeps the format that scripts read.
 void PrintLine(std::FILE* stream, const std::filesystem::path& file, std::string_view text) {
-    Say(stream, zolt::VisibleName(zolt::Utf8OfPath(file)) + ": " + std::string(text) + "\n");
+    Say(stream, std::string(stream == stderr ? "zolt-rewrite: " : "") +
+                    zolt::VisibleName(zolt::Utf8OfPath(file)) + ": " + std::string(text) + "\n");
 }
 
 bool Refuse(const std::filesystem::path& file, const zolt::Refusal& refusal) {

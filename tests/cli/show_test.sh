@@ -191,7 +191,7 @@ for case in "$work/MISSING.USG|ファイル名が指定されてません" "$wor
     "$work/SHORT.USG|ファイルが小さすぎます（3014バイト未満）"; do
     file=${case%%|*}
     run "${driver[@]}" --show "$file"
-    check "--show $(basename "$file"): its notice" err_is "$file: ${case#*|}"
+    check "--show $(basename "$file"): its notice" err_is "zolt-rewrite: $file: ${case#*|}"
     check "--show $(basename "$file"): exit 1" status_is 1
 done
 # --json gives every FILE its object, a refused one with its notice.
@@ -217,7 +217,7 @@ if ! $windows; then
     make_save "$work/block" 3014
     cat "$work/block" >&3
     run "${driver[@]}" --show "$work/FIFO.USG"
-    check "--show FIFO: no file" err_is "$work/FIFO.USG: ファイル名が指定されてません"
+    check "--show FIFO: no file" err_is "zolt-rewrite: $work/FIFO.USG: ファイル名が指定されてません"
     check "--show FIFO: the FIFO still holds its block" \
         sh -c "timeout 5 dd bs=3014 count=1 iflag=fullblock status=none <&3 | cmp -s - '$work/block'"
     exec 3<&-

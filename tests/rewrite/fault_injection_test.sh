@@ -27,7 +27,7 @@ fault() {
     cp "$save" "$work/original"
     run strace -f -o /dev/null "${only[@]}" -e inject="$injection" "$rewrite" $flags "$save"
     check "$flags, $injection: exit 1" status_is 1
-    check "$flags, $injection: '$notice'" err_is "$save: $notice"
+    check "$flags, $injection: '$notice'" err_is "zolt-rewrite: $save: $notice"
     check "$flags, $injection: no done notice" out_empty
     if [ "$untouched" = yes ]; then
         check "$flags, $injection: file unchanged" cmp -s "$save" "$work/original"

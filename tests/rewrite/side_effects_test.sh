@@ -29,7 +29,7 @@ while IFS='|' read -r side waiting other_end; do
         waiter=$!
         timeout 10 sh -c "until [ \"\$(cat /proc/$waiter/wchan 2>/dev/null)\" = wait_for_partner ]; do sleep 0.05; done"
         run "$rewrite" $flags "$fifo"
-        check "FIFO with a $side waiting, $flags: no file" err_is "$fifo: $no_file"
+        check "FIFO with a $side waiting, $flags: no file" err_is "zolt-rewrite: $fifo: $no_file"
         check "FIFO with a $side waiting, $flags: the $side still waits" waits_for_other_end "$waiter"
         check "FIFO with a $side waiting, $flags: no backup" sh -c "! ls '$fifo'.bak* >/dev/null 2>&1"
         timeout 5 sh -c "$other_end" sh "$fifo"
@@ -90,15 +90,15 @@ same_refusal() {
     shift
     cp "$save" "$work/before"
     run "$@" "$rewrite" -a "$save"
-    check "$name: the rewrite refuses" err_is "$save: $open_failed"
+    check "$name: the rewrite refuses" err_is "zolt-rewrite: $save: $open_failed"
     run "$@" strace -f -y -o "$work/trace" -e trace=open,openat,creat "$rewrite" -n -a "$save"
-    check "$name: the dry run refuses alike" err_is "$save: $open_failed"
+    check "$name: the dry run refuses alike" err_is "zolt-rewrite: $save: $open_failed"
     check "$name: exit 1" status_is 1
     check "$name: the dry run opens nothing for writing" \
         sh -c "! grep -E 'O_(WRONLY|RDWR)' '$work/trace' | grep -qF '$save'"
     run "$@" strace -o /dev/null -e inject=faccessat2:error=EINVAL:when=1 "$rewrite" -n -a "$save"
     check "$name: the dry run refuses alike where faccessat cannot ask a descriptor" \
-        err_is "$save: $open_failed"
+        err_is "zolt-rewrite: $save: $open_failed"
     check "$name: the save as it was" cmp -s "$save" "$work/before"
 }
 # Where faccessat cannot ask a descriptor (Linux before 5.8), the rewrite
