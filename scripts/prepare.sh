@@ -29,5 +29,12 @@ packages=(
 . "$root/scripts/install-packages.sh"
 install_packages "${packages[@]}"
 
+# The driver's tests read its Japanese words, and the system's, under a
+# Japanese locale.
+if ! locale -a | grep -qx 'ja_JP.utf8'; then
+    sed -i 's/^# *ja_JP.UTF-8/ja_JP.UTF-8/' /etc/locale.gen
+    locale-gen >/dev/null
+fi
+
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
