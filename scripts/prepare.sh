@@ -21,7 +21,7 @@ packages=(
     weston qt6-wayland
     # rsvg-convert draws the icon's sizes from its one drawing.
     librsvg2-bin
-    help2man dpkg-dev file desktop-file-utils appstream lintian strip-nondeterminism
+    dpkg-dev file desktop-file-utils appstream lintian strip-nondeterminism
     # hardening-check, for the packaged programs.
     devscripts
 )
