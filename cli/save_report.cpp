@@ -139,7 +139,8 @@ std::string SaveReportText(const std::filesystem::path& file, const SaveBlock& b
 }
 
 std::string SaveReportJson(const std::filesystem::path& file, const SaveBlock& block) {
-    std::string json = "{" + JsonName(file) +
+    std::string json = "{" + JsonName(file) + ",\"code\":\"" +
+                       (AllFieldsHoldDigits(block) ? "shown" : "not-digits") + "\"" +
                        ",\"money\":" + JsonField(FieldsOf(block, MoneyIndex).front()) +
                        ",\"characters\":[";
     for (std::size_t index = 0; index < MoneyIndex; ++index) {
@@ -154,9 +155,11 @@ std::string SaveReportJson(const std::filesystem::path& file, const SaveBlock& b
     return json + "],\"digits\":" + (AllFieldsHoldDigits(block) ? "true" : "false") + "}\n";
 }
 
-std::string RefusalJson(const std::filesystem::path& file, const Notice& notice) {
-    return "{" + JsonName(file) + ",\"refused\":{\"text\":" + JsonString(notice.text) +
-           ",\"caption\":" + JsonString(notice.caption) + "}}\n";
+std::string RefusalJson(const std::filesystem::path& file, std::string_view code,
+                        std::string_view text, std::string_view caption) {
+    return "{" + JsonName(file) + ",\"code\":" + JsonString(code) +
+           ",\"refused\":{\"text\":" + JsonString(text) + ",\"caption\":" + JsonString(caption) +
+           "}}\n";
 }
 
 bool AllFieldsHoldDigits(const SaveBlock& block) {

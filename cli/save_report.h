@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notice.h"
 #include "save_block.h"
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zolt {
 
@@ -15,8 +15,9 @@ namespace zolt {
 // with its bytes in hexadecimal: "??(20 ff)".
 std::string SaveReportText(const std::filesystem::path& file, const SaveBlock& block);
 
-// The same as one line of JSON: {"file", "money", "characters": [{"caption",
-// "values"}], "digits"}, each value with its "offset", its "value" (a number,
+// The same as one line of JSON: {"file", "code", "money", "characters":
+// [{"caption", "values"}], "digits"}, the code "shown" when every value holds
+// digits and "not-digits" when one does not, each value with its "offset", its "value" (a number,
 // or null when not all digits), "digits" and its "bytes" in hexadecimal.
 // Strings are valid UTF-8 (each ill-formed sequence as U+FFFD) with every
 // control character, DEL, U+2028, U+2029 and control of the text's direction
@@ -26,9 +27,10 @@ std::string SaveReportText(const std::filesystem::path& file, const SaveBlock& b
 std::string SaveReportJson(const std::filesystem::path& file, const SaveBlock& block);
 
 // A file refused before its block was read, as one line of JSON: {"file",
-// "refused": {"text", "caption"}}, with its notice's text and caption;
-// "file_bytes" as above.
-std::string RefusalJson(const std::filesystem::path& file, const Notice& notice);
+// "code", "refused": {"text", "caption"}}: the refusal's code, its words and
+// its notice's caption; "file_bytes" as above.
+std::string RefusalJson(const std::filesystem::path& file, std::string_view code,
+                        std::string_view text, std::string_view caption);
 
 // Whether every value that the option table names holds digits.
 bool AllFieldsHoldDigits(const SaveBlock& block);

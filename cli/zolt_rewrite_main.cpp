@@ -2,7 +2,10 @@
 // zolt-rewrite: the rewrite without a window, one request per file.
 
 #include "checked_format.h"
-#include "option_list.h"
+#include "command_line.h"
+#include "driver_texts.h"
+#include "help_text.h"
+#include "refusal_words.h"
 #include "rewrite_save_file.h"
 #include "save_fields.h"
 #include "save_report.h"
@@ -19,7 +22,6 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,166 +40,63 @@ void Say(std::FILE* stream, std::string_view text) {
     outputFailed = !zolt::WriteText(stream, text) || outputFailed;
 }
 
-struct Request {
-    zolt::RewriteOptions options;
-    bool dryRun = false;
-    bool backup = false;
-    bool force = false;
-    bool show = false;
-    bool json = false;
-    std::vector<std::filesystem::path> files;
-};
+// The user's language, read once at the start.
+zolt::Language language = zolt::Language::English;
 
-void PrintUsage() {
-    std::ostringstream out;
-    out << "Usage: zolt-rewrite [-o LIST | -a] [-n] [-b] [-f] FILE...\n"
-           "   or: zolt-rewrite -s [--json] FILE...\n"
-           "Rewrite the save block of each save FILE (*.USG) in place: raise the chosen\n"
-           "characters to 99 in all five values, or set the money to 60000.\n"
-           "For saves of scenarios 15 to 25 only: a save whose values to be overwritten\n"
-           "are not all digits is refused and left as it was.\n"
-           "\n"
-           "  -o, --options LIST  options to apply: numbers 1 to 16 separated by commas,\n"
-           "                      with ranges, for example 1-15,16\n"
-           "  -a, --all           apply all sixteen options\n"
-           "  -n, --dry-run       print each byte that the options would change, as\n"
-           "                      \"FILE: OFFSET: OLD -> NEW\", and change nothing; with -b,\n"
-           "                      make the backup copy and discard it, so that a FILE\n"
-           "                      whose backup cannot be made is refused here too; it\n"
-           "                      opens nothing for writing, so it cannot foresee a FILE\n"
-           "                      that refuses only that open (a running program, a\n"
-           "                      sandbox that refuses writes at open)\n"
-           "  -b, --backup        copy each FILE to FILE.bak (or the first free FILE.bak.N)\n"
-           "                      once it has passed every check and opened for writing,\n"
-           "                      and before it is written; FILE is left alone when the\n"
-           "                      open or the copy fails, with no backup; the copy\n"
-           "                      keeps FILE's permissions, its access and modification\n"
-           "                      times and, where allowed (as root), its owner and\n"
-           "                      group, as cp -p does\n"
-           "  -f, --force         rewrite even a save whose values to be overwritten are\n"
-           "                      not all digits\n"
-           "  -s, --show          print the money and each character's five values, as\n"
-           "                      \"FILE: CAPTION VALUE...\", and change nothing; a value\n"
-           "                      that is not all digits shows as ?? with its bytes in hex\n"
-           "      --json          with --show: one JSON object a line, one for each FILE;\n"
-           "                      a refused FILE's is {\"file\":FILE,\"refused\":\n"
-           "                      {\"text\":NOTICE,\"caption\":CAPTION}}; a FILE whose\n"
-           "                      name is not UTF-8 (on Windows: UTF-16) also has its\n"
-           "                      bytes (on Windows: UTF-16LE) in base64 as \"file_bytes\"\n"
-           "  -h, --help          print this help and exit\n"
-           "      --version       print the version and exit\n"
-           "\n"
-           "Option numbers:\n";
-    for (std::size_t index = 0; index < zolt::OptionCount; ++index) {
-        const zolt::PatchOption& option = zolt::PatchTable[index];
-        out << "  " << (index < 9 ? " " : "") << index + 1 << "  " << option.caption << " ("
-            << option.digits << ")\n";
-    }
-    out << "\n"
-           "Each FILE is one request, in the order given. Its outcome is printed as\n"
-           "\"FILE: NOTICE\": to standard output when the file was rewritten, to standard\n"
-           "error when it was refused or failed; a refused file is left as it was.\n"
-           "Ctrl+C, SIGTERM or SIGHUP lets the FILE at hand finish and its outcome be\n"
-           "printed, and then ends the run; when output cannot be written, no FILE is\n"
-           "begun after the one at hand, and standard error says \"write error; stopped\n"
-           "after FILE\".\n"
-           "A name shows on one line: a line break in it as ↵, any other control\n"
-           "character in caret notation as cat -v shows it (^I for a tab), a control\n"
-           "of the text's direction as its code point (<U+202E>), and bytes that are\n"
-           "not UTF-8 as �; so does each flag or list that a usage error echoes.\n"
-           "\n"
-           "Exit status: 0 when every FILE was rewritten (or, with --show, read, with\n"
-           "digits in every value), 1 when any was refused or failed, or when output\n"
-           "could not be written, 2 for a usage error; a run ended by a signal ends as\n"
-           "that signal ends a program (130 for Ctrl+C in a shell).\n";
-    Say(stdout, out.str());
+std::string Words(zolt::Text id) {
+    return std::string(zolt::TextOf(id, language));
 }
 
-int UsageError(std::string_view message) {
-    Say(stderr, "zolt-rewrite: " + std::string(message) + "\nTry 'zolt-rewrite --help'.\n");
+int ReportUsageError(std::string_view message) {
+    Say(stderr, "zolt-rewrite: " + std::string(message) +
+                    "\nzolt-rewrite: " + Words(zolt::Text::TryHelp) + "\n");
     return ExitUsage;
 }
 
-// What was typed, as a usage error echoes it: shown as names are, since a
-// shell's wildcard can make a file's name an argument.
-std::string Typed(std::string_view argument) {
-    return zolt::VisibleName(argument);
+// A usage error echoes what was typed as names are shown, since a shell's
+// wildcard can make a file's name an argument.
+std::string UsageMessage(const zolt::UsageError& error) {
+    using enum zolt::UsageError::Kind;
+    using zolt::Text;
+    const Text text = error.kind == UnknownFlag           ? Text::UnknownFlag
+                      : error.kind == UnknownFlagInBundle ? Text::UnknownFlagInBundle
+                      : error.kind == ListMissing         ? Text::ListMissing
+                      : error.kind == BadList             ? Text::BadList
+                      : error.kind == ShowWithRewrite     ? Text::ShowWithRewrite
+                      : error.kind == JsonWithoutShow     ? Text::JsonWithoutShow
+                                                          : Text::NoFile;
+    return zolt::Filled(zolt::TextOf(text, language),
+                        {zolt::VisibleName(error.typed), zolt::VisibleName(error.bundle)});
 }
 
-// Nothing when the arguments ask for help or version, or are wrong; then
-// `exitStatus` says how to end. `names` are the same arguments as the system
-// gave them, so that a file is named exactly, even by what UTF-8 cannot hold.
-std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
-                                      const std::vector<std::filesystem::path>& names,
-                                      int& exitStatus) {
-    Request request;
-    bool filesOnly = false;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const std::string_view argument = arguments[index];
-        if (filesOnly || argument == "-" || !argument.starts_with('-')) {
-            request.files.push_back(names[index]);
-        } else if (argument == "--") {
-            filesOnly = true;
-        } else if (argument == "-h" || argument == "--help") {
-            PrintUsage();
-            exitStatus = ExitDone;
-            return std::nullopt;
-        } else if (argument == "--version") {
-            Say(stdout, "zolt-rewrite " ZOLT_VERSION "\n"
-                        "Copyright 2026 zolt developers\n"
-                        "License GPLv3+: GNU GPL version 3 or later "
-                        "<https://gnu.org/licenses/gpl.html>.\n"
-                        "This is free software: you are free to change and redistribute it.\n"
-                        "There is NO WARRANTY, to the extent permitted by law.\n");
-            exitStatus = ExitDone;
-            return std::nullopt;
-        } else if (argument == "-a" || argument == "--all") {
-            request.options.set();
-        } else if (argument == "-n" || argument == "--dry-run") {
-            request.dryRun = true;
-        } else if (argument == "-b" || argument == "--backup") {
-            request.backup = true;
-        } else if (argument == "-f" || argument == "--force") {
-            request.force = true;
-        } else if (argument == "-s" || argument == "--show") {
-            request.show = true;
-        } else if (argument == "--json") {
-            request.json = true;
-        } else if (argument == "-o" || argument == "--options" ||
-                   argument.starts_with("--options=")) {
-            std::string_view list;
-            if (argument.starts_with("--options=")) {
-                list = argument.substr(std::string_view("--options=").size());
-            } else if (index + 1 < arguments.size()) {
-                list = arguments[++index];
-            } else {
-                exitStatus = UsageError("option list missing after " + Typed(argument));
-                return std::nullopt;
-            }
-            const auto options = zolt::ParseOptionList(list);
-            if (!options) {
-                exitStatus = UsageError("option list '" + Typed(list) +
-                                        "' must be numbers 1 to 16, such as 1-15,16");
-                return std::nullopt;
-            }
-            request.options |= *options;
-        } else {
-            exitStatus = UsageError("unknown flag " + Typed(argument));
-            return std::nullopt;
-        }
-    }
-    if (request.show &&
-        (request.options.any() || request.backup || request.dryRun || request.force)) {
-        exitStatus = UsageError("--show changes nothing and takes no -o, -a, -n, -b or -f");
+// The request, with its files named by the arguments as the system gave
+// them, so that a file is named exactly, even by what UTF-8 cannot hold;
+// nothing when the arguments ask for help or version, or are wrong, and
+// then `exitStatus` says how to end.
+struct Files {
+    zolt::Request request;
+    std::vector<std::filesystem::path> files;
+};
+std::optional<Files> ParseArguments(const std::vector<std::string>& arguments,
+                                    const std::vector<std::filesystem::path>& names,
+                                    int& exitStatus) {
+    const zolt::CommandLine line = zolt::ReadCommandLine(arguments);
+    exitStatus = ExitDone;
+    if (std::holds_alternative<zolt::HelpRequest>(line)) {
+        Say(stdout, zolt::HelpText(language));
         return std::nullopt;
     }
-    if (request.json && !request.show) {
-        exitStatus = UsageError("--json goes with --show");
+    if (std::holds_alternative<zolt::VersionRequest>(line)) {
+        Say(stdout, zolt::VersionText(language));
         return std::nullopt;
     }
-    if (request.files.empty()) {
-        exitStatus = UsageError("no save file given");
+    if (const auto* error = std::get_if<zolt::UsageError>(&line)) {
+        exitStatus = ReportUsageError(UsageMessage(*error));
         return std::nullopt;
+    }
+    Files request{std::get<zolt::Request>(line), {}};
+    for (const std::size_t index : request.request.files) {
+        request.files.push_back(names[index]);
     }
 #ifdef _WIN32
     request.files = zolt::ExpandWildcards(request.files); // cmd leaves that to the program
@@ -207,30 +106,27 @@ std::optional<Request> ParseArguments(const std::vector<std::string>& arguments,
 
 // Each line goes out whole and at once, so that a batch cut short by a signal
 // has reported exactly the files it finished; a name shows on one line, so
-// that no name can make a line of its own.
+// that no name can make a line of its own. A line on standard error names
+// the program, as other tools' do, so that a pipeline's reader can tell who
+// spoke; a line on standard output keeps the format that scripts read.
 void PrintLine(std::FILE* stream, const std::filesystem::path& file, std::string_view text) {
-    Say(stream, zolt::VisibleName(zolt::Utf8OfPath(file)) + ": " + std::string(text) + "\n");
+    Say(stream, std::string(stream == stderr ? "zolt-rewrite: " : "") +
+                    zolt::VisibleName(zolt::Utf8OfPath(file)) + ": " + std::string(text) + "\n");
 }
 
-bool Refuse(const std::filesystem::path& file, const zolt::Refusal& refusal) {
-    PrintLine(stderr, file, refusal.notice.text);
+bool Refuse(const std::filesystem::path& file, const zolt::Refusal& refusal,
+            const zolt::SaveField* foreign = nullptr) {
+    PrintLine(stderr, file, zolt::RefusalWords(refusal, language, foreign));
     return false;
 }
 
-// Why a save whose values to be overwritten are not all digits is refused:
-// it is not one of scenarios 15 to 25, and the digits would spoil it.
-zolt::Refusal ForeignSaveRefusal(const zolt::SaveField& field) {
-    return {zolt::RefusalKind::Foreign,
-            {zolt::ForeignFieldText(field) + "-f で書き換えます", "セーブデータエラー",
-             zolt::MessageBoxFlags::Ok | zolt::MessageBoxFlags::IconError},
-            {}};
-}
-
-bool Show(const std::filesystem::path& file, const Request& request) {
+bool Show(const std::filesystem::path& file, const zolt::Request& request) {
     zolt::SaveBlock block{};
     if (auto refusal = zolt::ReadSaveFile(file, block)) {
         if (request.json) {
-            Say(stdout, zolt::RefusalJson(file, refusal->notice));
+            Say(stdout,
+                zolt::RefusalJson(file, zolt::RefusalCode(refusal->kind),
+                                  zolt::RefusalWords(*refusal, language), refusal->notice.caption));
         }
         return Refuse(file, *refusal);
     }
@@ -240,49 +136,54 @@ bool Show(const std::filesystem::path& file, const Request& request) {
 }
 
 // The save opened and checked for the request, the driver's own check last:
-// -f is the yes that a window asks for before it rewrites a foreign save.
-std::variant<zolt::SaveRewrite, zolt::Refusal> OpenChecked(const std::filesystem::path& file,
-                                                           const Request& request) {
+// -f is the yes that a window asks for before it rewrites a foreign save,
+// whose values are not all digits, as in a save of another scenario. Nothing
+// when the save was refused, and the refusal said.
+std::optional<zolt::SaveRewrite> OpenChecked(const std::filesystem::path& file,
+                                             const zolt::Request& request) {
     auto opened = zolt::OpenForRewrite(file, request.options);
-    if (const auto* save = std::get_if<zolt::SaveRewrite>(&opened); save && !request.force) {
-        if (const auto field = save->FirstForeignField()) {
-            return ForeignSaveRefusal(*field);
-        }
+    if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
+        Refuse(file, *refusal);
+        return std::nullopt;
     }
-    return opened;
+    auto& save = std::get<zolt::SaveRewrite>(opened);
+    if (const auto field = save.FirstForeignField(); field && !request.force) {
+        Refuse(file, {zolt::RefusalKind::Foreign, {}, {}}, &*field);
+        return std::nullopt;
+    }
+    return std::move(save);
 }
 
-bool Preview(const std::filesystem::path& file, const Request& request) {
-    const auto opened = OpenChecked(file, request);
-    if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
-        return Refuse(file, *refusal);
+bool Preview(const std::filesystem::path& file, const zolt::Request& request) {
+    const auto save = OpenChecked(file, request);
+    if (!save) {
+        return false;
     }
-    const auto& save = std::get<zolt::SaveRewrite>(opened);
     // The backup's copy is made and discarded, so that the dry run refuses
     // what the rewrite would.
     if (request.backup) {
-        if (auto refusal = save.TryBackUp()) {
+        if (auto refusal = save->TryBackUp()) {
             return Refuse(file, *refusal);
         }
     }
-    const std::vector<zolt::ByteChange> changes = save.Changes();
+    const std::vector<zolt::ByteChange> changes = save->Changes();
     for (const zolt::ByteChange& change : changes) {
         char line[64];
         zolt::FormatInto(line, "%zu: 0x%02x -> 0x%02x", change.offset, change.before, change.after);
         PrintLine(stdout, file, line);
     }
     if (changes.empty()) {
-        PrintLine(stdout, file, "no change");
+        PrintLine(stdout, file, Words(zolt::Text::NoChange));
     }
     return true;
 }
 
-bool Rewrite(const std::filesystem::path& file, const Request& request) {
+bool Rewrite(const std::filesystem::path& file, const zolt::Request& request) {
     auto opened = OpenChecked(file, request);
-    if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
-        return Refuse(file, *refusal);
+    if (!opened) {
+        return false;
     }
-    auto& save = std::get<zolt::SaveRewrite>(opened);
+    zolt::SaveRewrite& save = *opened;
     // The backup, the last step before the write: made only once the request
     // has passed every check and the file has opened for writing, from the
     // file as opened for the rewrite.
@@ -294,7 +195,7 @@ bool Rewrite(const std::filesystem::path& file, const Request& request) {
     if (auto failure = save.Commit()) {
         return Refuse(file, *failure);
     }
-    PrintLine(stdout, file, zolt::Notices::Done.text);
+    PrintLine(stdout, file, Words(zolt::Text::Done));
     return true;
 }
 
@@ -304,11 +205,13 @@ bool Rewrite(const std::filesystem::path& file, const Request& request) {
 // that was requested ends the program here.
 int Finish(int exitStatus, const std::filesystem::path* lastFile = nullptr) {
     if (outputFailed) {
-        zolt::WriteText(stderr, "zolt-rewrite: write error" +
-                                    (lastFile ? "; stopped after " +
-                                                    zolt::VisibleName(zolt::Utf8OfPath(*lastFile))
-                                              : std::string()) +
-                                    "\n");
+        zolt::WriteText(
+            stderr,
+            "zolt-rewrite: " +
+                (lastFile ? zolt::Filled(zolt::TextOf(zolt::Text::WriteErrorStopped, language),
+                                         {zolt::VisibleName(zolt::Utf8OfPath(*lastFile))})
+                          : Words(zolt::Text::WriteError)) +
+                "\n");
         exitStatus = exitStatus == ExitDone ? ExitRefused : exitStatus;
     }
     if (zolt::StopRequested()) {
@@ -319,22 +222,24 @@ int Finish(int exitStatus, const std::filesystem::path* lastFile = nullptr) {
 
 int Run(const std::vector<std::string>& arguments,
         const std::vector<std::filesystem::path>& names) {
+    language = zolt::UserLanguage();
     int exitStatus = ExitDone;
-    const std::optional<Request> request = ParseArguments(arguments, names, exitStatus);
-    if (!request) {
+    const std::optional<Files> parsed = ParseArguments(arguments, names, exitStatus);
+    if (!parsed) {
         return Finish(exitStatus);
     }
     // A stop request or a failed write ends the run between two files: every
     // file begun is finished and its line written, and none is begun after.
     zolt::DeferStopRequests();
     bool allDone = true;
-    for (const std::filesystem::path& file : request->files) {
+    const zolt::Request& request = parsed->request;
+    for (const std::filesystem::path& file : parsed->files) {
         if (zolt::StopRequested()) {
             break;
         }
-        const bool done = request->show     ? Show(file, *request)
-                          : request->dryRun ? Preview(file, *request)
-                                            : Rewrite(file, *request);
+        const bool done = request.show     ? Show(file, request)
+                          : request.dryRun ? Preview(file, request)
+                                           : Rewrite(file, request);
         allDone = allDone && done;
         if (outputFailed) {
             return Finish(ExitRefused, &file);
@@ -346,7 +251,7 @@ int Run(const std::vector<std::string>& arguments,
 // The last resort: a failure that nothing here foresaw still ends the run
 // with a line that says so, and as a refusal rather than a crash.
 template <class Program> int WithLastResort(Program run) {
-    std::string what = "unforeseen error";
+    std::string what = Words(zolt::Text::UnforeseenError);
     try {
         return run();
     } catch (const std::exception& error) {

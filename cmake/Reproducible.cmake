@@ -41,7 +41,7 @@ endif()
 message(STATUS "Build time (SOURCE_DATE_EPOCH): ${ZOLT_SOURCE_DATE_EPOCH}")
 
 # The tools that stamp what they make read the epoch: every generated file's
-# command (help2man's date, strip's PE time stamp)... A file that changes with
+# command (the manual page's date, strip's PE time stamp)... A file that changes with
 # the epoch lets a generated file that holds it depend on it.
 set(ZOLT_SOURCE_DATE_EPOCH_FILE ${PROJECT_BINARY_DIR}/source_date_epoch)
 file(CONFIGURE OUTPUT ${ZOLT_SOURCE_DATE_EPOCH_FILE} CONTENT "${ZOLT_SOURCE_DATE_EPOCH}\n")

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any name, notice and block: the --show text is one line a value, each
+// Any name, refusal (code, words, caption) and block: the --show text is one line a value, each
 // beginning with the name as shown and holding no control character or line
 // break, and each JSON report is one line of strict UTF-8 that parses, with no
 // raw control character, separator or control of direction inside, and with
@@ -56,8 +56,9 @@ void RequireVisibleLines(const std::string& text, const std::string& name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const std::string name = input.ConsumeRandomLengthString(300);
-    const zolt::Notice notice{input.ConsumeRandomLengthString(300),
-                              input.ConsumeRandomLengthString(100), 0};
+    const std::string code = input.ConsumeRandomLengthString(20);
+    const std::string text = input.ConsumeRandomLengthString(300);
+    const std::string caption = input.ConsumeRandomLengthString(100);
     const std::vector<std::uint8_t> bytes = input.ConsumeRemainingBytes<std::uint8_t>();
     zolt::SaveBlock block{};
     std::copy_n(bytes.begin(), std::min(bytes.size(), block.size()), block.begin());
@@ -65,6 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     RequireVisibleLines(zolt::SaveReportText(file, block), name);
     RequireOneJsonLine(zolt::SaveReportJson(file, block), name);
-    RequireOneJsonLine(zolt::RefusalJson(file, notice), name);
+    RequireOneJsonLine(zolt::RefusalJson(file, code, text, caption), name);
     return 0;
 }

@@ -3,9 +3,21 @@
 
 #include "backup_file.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace zolt {
+namespace {
+
+// A backup that could not be made, with the error of the step that failed
+// as the C library left it in errno, where it did: errno is cleared before
+// the backup is begun.
+Refusal BackupRefusal() {
+    return {RefusalKind::BackupFailed, Notices::BackupFailed,
+            errno ? std::error_code(errno, std::generic_category()) : std::error_code()};
+}
+
+} // namespace
 
 SaveRewrite::SaveRewrite(std::filesystem::path name, const RewriteOptions& options,
                          std::chrono::milliseconds lockWait)
@@ -53,8 +65,9 @@ std::vector<ByteChange> SaveRewrite::Changes() const {
 }
 
 std::optional<Refusal> SaveRewrite::TryBackUp() const {
+    errno = 0;
     if (!CanBackUpFile(name_, file_)) {
-        return Refusal{RefusalKind::BackupFailed, Notices::BackupFailed, {}};
+        return BackupRefusal();
     }
     return std::nullopt;
 }
@@ -66,8 +79,9 @@ std::optional<Refusal> SaveRewrite::BackUp() {
         return refusal;
     }
     writable_ = true;
+    errno = 0;
     if (!BackUpFile(name_, file_)) {
-        return Refusal{RefusalKind::BackupFailed, Notices::BackupFailed, {}};
+        return BackupRefusal();
     }
     return std::nullopt;
 }

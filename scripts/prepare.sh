@@ -21,13 +21,20 @@ packages=(
     weston qt6-wayland
     # rsvg-convert draws the icon's sizes from its one drawing.
     librsvg2-bin
-    help2man dpkg-dev file desktop-file-utils appstream lintian strip-nondeterminism
+    dpkg-dev file desktop-file-utils appstream lintian strip-nondeterminism
     # hardening-check, for the packaged programs.
     devscripts
 )
 
 . "$root/scripts/install-packages.sh"
 install_packages "${packages[@]}"
+
+# The driver's tests read its Japanese words, and the system's, under a
+# Japanese locale.
+if ! locale -a | grep -qx 'ja_JP.utf8'; then
+    sed -i 's/^# *ja_JP.UTF-8/ja_JP.UTF-8/' /etc/locale.gen
+    locale-gen >/dev/null
+fi
 
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

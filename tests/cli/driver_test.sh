@@ -5,12 +5,15 @@
 #
 #   driver_test.sh [EMULATOR] DRIVER
 set -u
+export LC_ALL=C.UTF-8 # the driver's English words, whatever the caller's locale
 driver=("$@")
 . "$(dirname "$0")/../lib/checks.sh"
 windows=false
 case "${driver[*]}" in *.exe) windows=true ;; esac
 
-done_text="書き換えが終了しました"
+done_text="rewritten"
+# The system's reason for a missing file, as each system words it.
+$windows && missing_reason="File not found." || missing_reason="No such file or directory"
 save="$work/SAVE.USG"
 make_save "$save" 3014
 cp "$save" "$work/original"
@@ -32,7 +35,7 @@ while IFS=';' read -r description arguments shown; do
     run "${driver[@]}" "$@" "$save"
     check "usage error, $description: exit 2" status_is 2
     check "usage error, $description: echoed on one line" err_is "$shown
-Try 'zolt-rewrite --help'."
+zolt-rewrite: Try 'zolt-rewrite --help'."
     check "usage error, $description: nothing written" unchanged
 done <<'CASES'
 a flag with line breaks;$'-\nSAVE01.USG: 書き換えが終了しました\n.USG';zolt-rewrite: unknown flag -↵SAVE01.USG: 書き換えが終了しました↵.USG
@@ -51,7 +54,7 @@ cp "$forged/SAVE01.USG" "$work/forged-before"
 check "a name that reads as a done line, by a wildcard: exit 2" status_is 2
 check "a name that reads as a done line, by a wildcard: no line of its own" \
     err_is "zolt-rewrite: unknown flag -↵SAVE01.USG: 書き換えが終了しました↵.USG
-Try 'zolt-rewrite --help'."
+zolt-rewrite: Try 'zolt-rewrite --help'."
 check "a name that reads as a done line, by a wildcard: nothing rewritten" \
     cmp -s "$forged/SAVE01.USG" "$work/forged-before"
 
@@ -63,7 +66,7 @@ check "--version prints the version" grep -qE '^zolt-rewrite [0-9]+\.[0-9]+\.[0-
 
 run "${driver[@]}" "$save"
 check "no option: exit 1" status_is 1
-check "no option: its notice" err_is "$save: 一つもチェックされてません"
+check "no option: its notice" err_is "zolt-rewrite: $save: no option chosen (give -o LIST or -a)"
 check "no option: file unchanged" unchanged
 
 run "${driver[@]}" -n -o 16,1 "$save"
@@ -81,7 +84,7 @@ check "one missing file among three: exit 1" status_is 1
 check "rewritten files are reported on stdout, in order" \
     out_is "$save: $done_text
 $second: $done_text"
-check "the missing file is reported on stderr" err_is "$work/MISSING.USG: ファイル名が指定されてません"
+check "the missing file is reported on stderr" err_is "zolt-rewrite: $work/MISSING.USG: cannot find the file: $missing_reason"
 check "money written" [ "$(bytes_at "$save" 29 5)" = 60000 ]
 check "money written in the second file" [ "$(bytes_at "$second" 29 5)" = 60000 ]
 check "the second file keeps its length" [ "$(stat -c %s "$second")" -eq 5000 ]
@@ -144,7 +147,7 @@ while IFS='|' read -r what name shown; do
     fi
     make_save "$file" 3000
     run "${driver[@]}" -o 16 "$file"
-    check "a name with $what, refused: one line" err_is "$work/$shown: ファイルが小さすぎます（3014バイト未満）"
+    check "a name with $what, refused: one line" err_is "zolt-rewrite: $work/$shown: too small for a save (under 3014 bytes)"
     rm -f "$file"
 done < <(cat "$(dirname "$0")/../support/name_displays.txt")
 
@@ -211,8 +214,8 @@ CASES
     done
     (cd "$names" && run "${driver[@]}" -o 16 '*.BAK' 'フォルダ/*')
     check "wildcards matching nothing: reported as missing files" \
-        err_is "*.BAK: ファイル名が指定されてません
-フォルダ/*: ファイル名が指定されてません"
+        err_is "zolt-rewrite: *.BAK: cannot find the file: Invalid name.
+zolt-rewrite: フォルダ/*: cannot find the file: Invalid name."
     check "wildcards matching nothing: exit 1" status_is 1
 
     echo "# the permission and full-disk cases need a Linux user and /dev/full"
@@ -235,14 +238,14 @@ chmod 444 "$locked"
 for flags in "-a" "-b -a" "-n -a"; do
     run as_user "${driver[@]}" $flags "$locked"
     check "read-only file, $flags: exit 1" status_is 1
-    check "read-only file, $flags: cannot be opened" err_is "$locked: ファイルを開けませんでした"
+    check "read-only file, $flags: cannot be opened" err_is "zolt-rewrite: $locked: cannot open the file for writing (nothing was written): Permission denied"
     check "read-only file, $flags: unchanged" cmp -s "$locked" "$work/pristine"
     check "read-only file, $flags: no backup" sh -c "! ls '$locked'.bak* 2>/dev/null"
 done
 short="$work/SHORT.USG"
 make_save "$short" 3000
 run "${driver[@]}" -b -a "$short"
-check "short file with -b: its notice" err_is "$short: ファイルが小さすぎます（3014バイト未満）"
+check "short file with -b: its notice" err_is "zolt-rewrite: $short: too small for a save (under 3014 bytes)"
 check "short file with -b: no backup" sh -c "! ls '$short'.bak* 2>/dev/null"
 
 # A save that passes every check but does not open for writing, as a running
@@ -258,7 +261,7 @@ if ! (: >>"$running") 2>/dev/null; then
     for flags in "-f -o 16" "-b -f -o 16"; do
         run "${driver[@]}" $flags "$running"
         check "running program, $flags: exit 1" status_is 1
-        check "running program, $flags: cannot be opened" err_is "$running: ファイルを開けませんでした"
+        check "running program, $flags: cannot be opened" err_is "zolt-rewrite: $running: cannot open the file for writing (nothing was written): Text file busy"
         check "running program, $flags: unchanged" cmp -s "$running" "$work/running-before"
         check "running program, $flags: no backup" sh -c "! ls '$running'.bak* 2>/dev/null"
     done
@@ -279,7 +282,7 @@ chmod 555 "$work/shut"
 for flags in "-b -a" "-n -b -a"; do
     run as_user "${driver[@]}" $flags "$shut"
     check "backup impossible, $flags: exit 1" status_is 1
-    check "backup impossible, $flags: its notice" err_is "$shut: バックアップを作成できませんでした"
+    check "backup impossible, $flags: its notice" err_is "zolt-rewrite: $shut: cannot make the backup (nothing was written): Permission denied"
     check "backup impossible, $flags: nothing on stdout" out_empty
     check "backup impossible, $flags: file not rewritten" cmp -s "$shut" "$work/pristine"
 done
@@ -297,7 +300,7 @@ while IFS='|' read -r length taken status; do
         run "${driver[@]}" $flags "$long"
         check "$what: exit $status" status_is "$status"
         if [ "$status" -ne 0 ]; then
-            check "$what: its notice" err_is "$long: バックアップを作成できませんでした"
+            check "$what: its notice" err_is "zolt-rewrite: $long: cannot make the backup (nothing was written): File name too long"
             check "$what: file not rewritten" cmp -s "$long" "$work/long-before"
         fi
     done
@@ -317,7 +320,7 @@ if mount -t tmpfs -o size=64k zolt-test "$work/full" 2>/dev/null; then
     for flags in "-b -a" "-n -b -a"; do
         run "${driver[@]}" $flags "$full"
         check "full disk, $flags: exit 1" status_is 1
-        check "full disk, $flags: its notice" err_is "$full: バックアップを作成できませんでした"
+        check "full disk, $flags: its notice" err_is "zolt-rewrite: $full: cannot make the backup (nothing was written): No space left on device"
         check "full disk, $flags: nothing on stdout" out_empty
         check "full disk, $flags: file not rewritten" cmp -s "$full" "$work/full-before"
         check "full disk, $flags: nothing left beside it" [ "$(ls -A "$work/full")" = SAVE.USG ]

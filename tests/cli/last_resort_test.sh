@@ -6,6 +6,7 @@
 #
 #   last_resort_test.sh DRIVER FAILING_ALLOCATION_LIBRARY
 set -u
+export LC_ALL=C.UTF-8 # the driver's English words, whatever the caller's locale
 driver=$1
 failing_allocation=$2
 . "$(dirname "$0")/../lib/checks.sh"

@@ -14,9 +14,8 @@ namespace {
 // A refused file's line of JSON: its name is one line to every reader, and a
 // name that its text cannot give back has its exact bytes beside it.
 TEST(RefusalJson, NamesTheFileOnOneLineAndByItsBytesWhereNeeded) {
-    const Notice notice{"ファイル名が指定されてません", "ファイルオープンエラー", 0};
     const std::string refused =
-        R"(,"refused":{"text":"ファイル名が指定されてません","caption":"ファイルオープンエラー"}})"
+        R"(,"code":"missing","refused":{"text":"cannot find the file","caption":"ファイルオープンエラー"}})"
         "\n";
     // The name (as UTF-8, on Windows too, where it can) | how its line begins.
     const std::pair<std::filesystem::path, std::string> cases[] = {
@@ -36,7 +35,8 @@ TEST(RefusalJson, NamesTheFileOnOneLineAndByItsBytesWhereNeeded) {
 #endif
     };
     for (const auto& [file, start] : cases) {
-        EXPECT_EQ(RefusalJson(file, notice), start + refused);
+        EXPECT_EQ(RefusalJson(file, "missing", "cannot find the file", "ファイルオープンエラー"),
+                  start + refused);
     }
 }
 

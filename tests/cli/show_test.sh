@@ -6,10 +6,13 @@
 #
 #   show_test.sh [EMULATOR] DRIVER
 set -u
+export LC_ALL=C.UTF-8 # the driver's English words, whatever the caller's locale
 driver=("$@")
 . "$(dirname "$0")/../lib/checks.sh"
 windows=false
 case "${driver[*]}" in *.exe) windows=true ;; esac
+# The system's reason for a missing file, as each system words it.
+$windows && missing_reason="File not found." || missing_reason="No such file or directory"
 
 put() { printf "$2" | dd of="$1" bs=1 seek="$3" conv=notrunc status=none; }
 
@@ -45,7 +48,7 @@ check "a save of digits: --show succeeds" status_is 0
 check "a save of digits: --show prints every value in the table's order" out_is "$(expected_show "$save")"
 check "a save of digits: --show changes nothing" cmp -s "$save" <(digit_save "$work/again" && cat "$work/again")
 run "${driver[@]}" -o 1 "$save"
-check "a save of digits is rewritten" out_is "$save: 書き換えが終了しました"
+check "a save of digits is rewritten" out_is "$save: rewritten"
 
 # One value spoilt: name | offset | bytes (printf) | the option it belongs to
 # | another option | the line --show gives for it.
@@ -60,15 +63,15 @@ while IFS='|' read -r name offset bytes own other line; do
     for flags in "-o $own" "-n -o $own" "-b -o $own"; do
         run "${driver[@]}" $flags "$foreign"
         check "$name, $flags: refused" status_is 1
-        check "$name, $flags: the notice names the offset and its bytes" err_has "オフセット $offset が数字ではなく"
+        check "$name, $flags: the notice names the offset and its bytes" err_has "(offset $offset holds "
         check "$name, $flags: nothing done" out_empty
         check "$name, $flags: file byte for byte as it was" cmp -s "$foreign" "$work/before"
         check "$name, $flags: no backup" sh -c "! ls '$foreign'.bak* 2>/dev/null"
     done
     run "${driver[@]}" -o "$other" "$foreign"
-    check "$name: another option is allowed" out_is "$foreign: 書き換えが終了しました"
+    check "$name: another option is allowed" out_is "$foreign: rewritten"
     run "${driver[@]}" -f -o "$own" "$foreign"
-    check "$name: --force writes anyway" out_is "$foreign: 書き換えが終了しました"
+    check "$name: --force writes anyway" out_is "$foreign: rewritten"
 done <<'TABLE'
 a space in a character|784| 7|3|4|ドカティ 10 ??(20 37) 12 13 14
 0xff in a character|2842|\377\377|15|1|お雪ちゃん 70 71 72 73 ??(ff ff)
@@ -187,25 +190,29 @@ PY
 # --show refuses what a rewrite refuses, with the same notice.
 make_save "$work/SHORT.USG" 3000
 mkdir "$work/FOLDER.USG"
-for case in "$work/MISSING.USG|ファイル名が指定されてません" "$work/FOLDER.USG|ファイル名が指定されてません" \
-    "$work/SHORT.USG|ファイルが小さすぎます（3014バイト未満）"; do
+for case in "$work/MISSING.USG|cannot find the file: $missing_reason" "$work/FOLDER.USG|is a folder, not a save file" \
+    "$work/SHORT.USG|too small for a save (under 3014 bytes)"; do
     file=${case%%|*}
     run "${driver[@]}" --show "$file"
-    check "--show $(basename "$file"): its notice" err_is "$file: ${case#*|}"
+    check "--show $(basename "$file"): its notice" err_is "zolt-rewrite: $file: ${case#*|}"
     check "--show $(basename "$file"): exit 1" status_is 1
 done
-# --json gives every FILE its object, a refused one with its notice.
+# --json gives every FILE its object with its code, a refused one with its
+# words and its notice's caption.
 run "${driver[@]}" --show --json "$work/MISSING.USG" "$save" "$work/FOLDER.USG" "$work/SHORT.USG"
 check "--json with refused files: exit 1" status_is 1
 check "--json with refused files: one object for each FILE, in order" python3 - "$work/out" \
-    "$work/MISSING.USG" "$save" "$work/FOLDER.USG" "$work/SHORT.USG" <<'PY'
+    "$missing_reason" "$work/MISSING.USG" "$save" "$work/FOLDER.USG" "$work/SHORT.USG" <<'PY'
 import json, sys
 objects = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
-no_file = {"text": "ファイル名が指定されてません", "caption": "ファイルオープンエラー"}
-too_small = {"text": "ファイルが小さすぎます（3014バイト未満）", "caption": "ファイルサイズエラー"}
+missing = {"text": "cannot find the file: " + sys.argv.pop(2), "caption": "ファイルオープンエラー"}
+folder = {"text": "is a folder, not a save file", "caption": "ファイルオープンエラー"}
+too_small = {"text": "too small for a save (under 3014 bytes)", "caption": "ファイルサイズエラー"}
 assert [o["file"] for o in objects] == sys.argv[2:], [o["file"] for o in objects]
 refusals = [o.get("refused") for o in objects]
-assert refusals == [no_file, None, no_file, too_small], refusals
+assert refusals == [missing, None, folder, too_small], refusals
+codes = [o["code"] for o in objects]
+assert codes == ["missing", "shown", "not-a-file", "too-small"], codes
 assert objects[1]["digits"] is True and len(objects[1]["characters"]) == 15
 PY
 check "--json with refused files: each refusal also on stderr" [ "$(wc -l <"$work/err")" -eq 3 ]
@@ -217,7 +224,7 @@ if ! $windows; then
     make_save "$work/block" 3014
     cat "$work/block" >&3
     run "${driver[@]}" --show "$work/FIFO.USG"
-    check "--show FIFO: no file" err_is "$work/FIFO.USG: ファイル名が指定されてません"
+    check "--show FIFO: no file" err_is "zolt-rewrite: $work/FIFO.USG: is not a file but a device, a FIFO or a socket"
     check "--show FIFO: the FIFO still holds its block" \
         sh -c "timeout 5 dd bs=3014 count=1 iflag=fullblock status=none <&3 | cmp -s - '$work/block'"
     exec 3<&-

@@ -103,9 +103,11 @@ else
     check "the driver is zolt-rewrite's now" \
         [ "$(dpkg-query -S /usr/bin/zolt-rewrite 2>/dev/null)" = "zolt-rewrite: /usr/bin/zolt-rewrite" ]
     check "zolt-rewrite tells its version" [ "$(/usr/bin/zolt-rewrite --version | head -n 1)" = "zolt-rewrite $version" ]
-    check "zolt-rewrite names its licence" sh -c "/usr/bin/zolt-rewrite --version | grep -q 'GPL version 3 or later'"
+    check "zolt-rewrite names its licence" \
+        sh -c "LC_ALL=C.UTF-8 /usr/bin/zolt-rewrite --version | grep -q 'GPL version 3 or later'"
     for page in zolt zolt-rewrite; do
         check "the manual page of $page is installed" [ -s /usr/share/man/man1/$page.1.gz ]
+        check "the Japanese manual page of $page is installed" [ -s /usr/share/man/ja/man1/$page.1.gz ]
     done
     for file in applications/$app_id.desktop metainfo/$app_id.metainfo.xml \
         icons/hicolor/scalable/apps/$app_id.svg zolt/ZOLT.html lintian/overrides/zolt; do

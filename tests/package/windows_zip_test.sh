@@ -42,7 +42,7 @@ check "zolt.exe imports neither shell32 nor comdlg32 at start" \
 save="$work/セーブ 01.USG"
 make_save "$save" 3014
 cp "$save" "$work/original"
-run wine "$folder/zolt-rewrite.exe" -b -o 16 "$save"
+run env LC_ALL=ja_JP.UTF-8 wine "$folder/zolt-rewrite.exe" -b -o 16 "$save" # Japanese words
 check "the driver from the zip rewrites the save" [ "$(bytes_at "$save" 29 5)" = 60000 ]
 check "... makes its backup" cmp -s "$save.bak" "$work/original"
 check "... and names it in UTF-8" out_is "$save: 書き換えが終了しました"

@@ -7,6 +7,7 @@
 #
 #   backup_without_unnamed_files_test.sh DRIVER LIBRARY
 set -u
+export LC_ALL=C.UTF-8 # the driver's English words, whatever the caller's locale
 rewrite=$1
 without_unnamed_files=$2
 . "$(dirname "$0")/../lib/checks.sh"

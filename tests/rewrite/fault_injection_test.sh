@@ -4,14 +4,16 @@
 # exit 1, never in the "done" notice, and an error before the write leaves
 # the file as it was, with no backup.
 set -u
+export LC_ALL=C.UTF-8 # the driver's English words, whatever the caller's locale
 rewrite=$1
 . "$(dirname "$0")/../lib/checks.sh"
 
 require strace
 
 save="$work/SAVE.USG"
-open_failed="ファイルを開けませんでした"
-write_failed="ファイルに書き込めませんでした"
+unreadable="cannot read the file"
+open_failed="cannot open the file for writing (nothing was written)"
+write_failed="cannot write the file (it may be damaged): Input/output error"
 
 # fault INJECTION NOTICE UNTOUCHED [FLAGS]: the call that strace's INJECTION
 # names fails, among the calls on the save, or among all calls of its kind
@@ -27,7 +29,7 @@ fault() {
     cp "$save" "$work/original"
     run strace -f -o /dev/null "${only[@]}" -e inject="$injection" "$rewrite" $flags "$save"
     check "$flags, $injection: exit 1" status_is 1
-    check "$flags, $injection: '$notice'" err_is "$save: $notice"
+    check "$flags, $injection: '$notice'" err_is "zolt-rewrite: $save: $notice"
     check "$flags, $injection: no done notice" out_empty
     if [ "$untouched" = yes ]; then
         check "$flags, $injection: file unchanged" cmp -s "$save" "$work/original"
@@ -66,16 +68,16 @@ write_open_pattern='"/proc/self/fd/[0-9]*", O_WRONLY'
 trace -a
 read_open=$(nth_open "$read_open_pattern")
 
-fault openat:error=EIO:when=1 "ファイルを開けませんでした" yes
-fault "all:openat:error=EACCES:when=$read_open" "ファイルを開けませんでした" yes
-fault pread64:error=EIO:when=1 "ファイルを読み込めませんでした" yes
+fault openat:error=EIO:when=1 "$unreadable: Input/output error" yes
+fault "all:openat:error=EACCES:when=$read_open" "$unreadable: Permission denied" yes
+fault pread64:error=EIO:when=1 "$unreadable: Input/output error" yes
 # The open for writing comes after every check and before the backup: its
 # refusal leaves the file as it was, and no backup.
 for flags in "-a" "-b -a"; do
     trace "$flags"
     write_open=$(nth_open "$write_open_pattern")
-    fault "all:openat:error=EIO:when=$write_open" "$open_failed" yes "$flags"
-    fault "all:openat:error=ETXTBSY:when=$write_open" "$open_failed" yes "$flags"
+    fault "all:openat:error=EIO:when=$write_open" "$open_failed: Input/output error" yes "$flags"
+    fault "all:openat:error=ETXTBSY:when=$write_open" "$open_failed: Text file busy" yes "$flags"
 done
 fault pwrite64:error=EIO:when=1 "$write_failed" yes
 fault fsync:error=EIO:when=1 "$write_failed" no
@@ -88,7 +90,7 @@ done
 # A file system that refuses the lock (a network one without its lock
 # service) gets no rewrite, nor a dry run or a look that would go unlocked.
 for flags in "-a" "-n -a" "-b -a" "--show"; do
-    fault flock:error=ENOLCK "ファイルをロックできませんでした。ローカルのディスクにコピーしてから書き換えてください" yes "$flags"
+    fault flock:error=ENOLCK "cannot lock the file (copy it to a local disk and rewrite the copy): No locks available" yes "$flags"
     check "$flags, flock:error=ENOLCK: no backup" sh -c "! ls '$save'.bak* >/dev/null 2>&1"
 done
 
@@ -96,6 +98,6 @@ done
 # come from the injected errors alone.
 make_save "$save" 3014
 run strace -f -o /dev/null -P "$save" "$rewrite" -a "$save"
-check "no fault: done" out_is "$save: 書き換えが終了しました"
+check "no fault: done" out_is "$save: rewritten"
 
 finish

@@ -5,6 +5,7 @@
 # the same file, a signal to stop during a backup or a batch, a reader that
 # quits.
 set -u
+export LC_ALL=C.UTF-8 # the driver's English words, whatever the caller's locale
 rewrite=$1
 . "$(dirname "$0")/../lib/checks.sh"
 
@@ -12,7 +13,7 @@ require strace
 
 save="$work/SAVE.USG"
 trace="$work/trace"
-done_text="書き換えが終了しました"
+done_text="rewritten"
 
 # paused STRACE_ARGS... -- DRIVER_ARGS...: starts the driver under strace in
 # the background and returns once strace says that a call is being delayed;

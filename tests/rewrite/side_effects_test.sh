@@ -6,14 +6,15 @@
 # file up, and watchers would see a write). The dry run still refuses what
 # the rewrite refuses.
 set -u
+export LC_ALL=C.UTF-8 # the driver's English words, whatever the caller's locale
 rewrite=$1
 . "$(dirname "$0")/../lib/checks.sh"
 
 require strace
 
 save="$work/SAVE.USG"
-no_file="ファイル名が指定されてません"
-open_failed="ファイルを開けませんでした"
+no_file="is not a file but a device, a FIFO or a socket"
+open_failed="cannot open the file for writing (nothing was written)"
 
 # waits_for_other_end PID: the process is still inside its open of a FIFO.
 waits_for_other_end() { [ "$(cat "/proc/$1/wchan" 2>/dev/null)" = wait_for_partner ]; }
@@ -29,7 +30,7 @@ while IFS='|' read -r side waiting other_end; do
         waiter=$!
         timeout 10 sh -c "until [ \"\$(cat /proc/$waiter/wchan 2>/dev/null)\" = wait_for_partner ]; do sleep 0.05; done"
         run "$rewrite" $flags "$fifo"
-        check "FIFO with a $side waiting, $flags: no file" err_is "$fifo: $no_file"
+        check "FIFO with a $side waiting, $flags: no file" err_is "zolt-rewrite: $fifo: $no_file"
         check "FIFO with a $side waiting, $flags: the $side still waits" waits_for_other_end "$waiter"
         check "FIFO with a $side waiting, $flags: no backup" sh -c "! ls '$fifo'.bak* >/dev/null 2>&1"
         timeout 5 sh -c "$other_end" sh "$fifo"
@@ -80,38 +81,39 @@ calls_on_save() {
 make_save "$save" 3014
 calls=$(calls_on_save -a)
 check "a rewrite makes $calls system calls on the save, no more than 12" [ "$calls" -le 12 ]
-check "... and is done" out_is "$save: 書き換えが終了しました"
+check "... and is done" out_is "$save: rewritten"
 
-# The dry run refuses what the rewrite refuses, and finds it out without
-# opening the save for writing: an immutable file, an append-only one, one
-# on a read-only file system (in a mount namespace of the test's own).
+# The dry run refuses what the rewrite refuses, with the same reason, and
+# finds it out without opening the save for writing: an immutable file, an
+# append-only one, one on a read-only file system (in a mount namespace of
+# the test's own).
 same_refusal() {
-    local name=$1
-    shift
+    local name=$1 reason=$2
+    shift 2
     cp "$save" "$work/before"
     run "$@" "$rewrite" -a "$save"
-    check "$name: the rewrite refuses" err_is "$save: $open_failed"
+    check "$name: the rewrite refuses" err_is "zolt-rewrite: $save: $open_failed: $reason"
     run "$@" strace -f -y -o "$work/trace" -e trace=open,openat,creat "$rewrite" -n -a "$save"
-    check "$name: the dry run refuses alike" err_is "$save: $open_failed"
+    check "$name: the dry run refuses alike" err_is "zolt-rewrite: $save: $open_failed: $reason"
     check "$name: exit 1" status_is 1
     check "$name: the dry run opens nothing for writing" \
         sh -c "! grep -E 'O_(WRONLY|RDWR)' '$work/trace' | grep -qF '$save'"
     run "$@" strace -o /dev/null -e inject=faccessat2:error=EINVAL:when=1 "$rewrite" -n -a "$save"
     check "$name: the dry run refuses alike where faccessat cannot ask a descriptor" \
-        err_is "$save: $open_failed"
+        err_is "zolt-rewrite: $save: $open_failed: $reason"
     check "$name: the save as it was" cmp -s "$save" "$work/before"
 }
 # Where faccessat cannot ask a descriptor (Linux before 5.8), the rewrite
 # asks the same of its name under /proc.
 make_save "$save" 3014
 run strace -o /dev/null -e inject=faccessat2:error=EINVAL:when=1 "$rewrite" -o 16 "$save"
-check "where faccessat cannot ask a descriptor: done" out_is "$save: 書き換えが終了しました"
+check "where faccessat cannot ask a descriptor: done" out_is "$save: rewritten"
 check "where faccessat cannot ask a descriptor: rewritten" [ "$(bytes_at "$save" 29 5)" = 60000 ]
 if [ "$(id -u)" -eq 0 ]; then
     for attribute in i a; do
         make_save "$save" 3014
         if chattr "+$attribute" "$save" 2>/dev/null; then
-            same_refusal "attribute $attribute"
+            same_refusal "attribute $attribute" "Operation not permitted"
             chattr "-$attribute" "$save"
         else
             echo "# chattr +$attribute does not work here: left out"
@@ -126,7 +128,7 @@ make_save "$save" 3014
 read_only=(unshare -m sh -c 'mount --bind -o ro "$1" "$1" && shift && exec "$@"' sh "$work/shelf")
 [ "$(id -u)" -eq 0 ] || read_only=(unshare -r "${read_only[@]}")
 if "${read_only[@]}" true 2>/dev/null; then
-    same_refusal "read-only file system" "${read_only[@]}"
+    same_refusal "read-only file system" "Read-only file system" "${read_only[@]}"
 else
     echo "# no mount namespace here: the read-only file system is left out"
 fi

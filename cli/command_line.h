@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "patch_table.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace zolt {
+
+// What the driver is asked to do with its files.
+struct Request {
+    RewriteOptions options;
+    bool dryRun = false;
+    bool backup = false;
+    bool force = false;
+    bool show = false;
+    bool json = false;
+    // The files, as the places of their arguments, so that each is named by
+    // the argument exactly as the system gave it.
+    std::vector<std::size_t> files;
+
+    friend bool operator==(const Request&, const Request&) = default;
+};
+
+struct HelpRequest {
+    friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
+};
+struct VersionRequest {
+    friend bool operator==(const VersionRequest&, const VersionRequest&) = default;
+};
+
+// A command line that asks for nothing the driver can do: what is wrong,
+// and what was typed there, as the user typed it.
+struct UsageError {
+    enum class Kind {
+        UnknownFlag,         // an argument that is no flag: `typed`
+        UnknownFlagInBundle, // a letter of a bundle that is no flag: `typed`, in `bundle`
+        ListMissing,         // -o or --options last, after `typed`
+        BadList,             // the list `typed` is not option numbers
+        ShowWithRewrite,     // --show with a flag that rewrites
+        JsonWithoutShow,     // --json without --show
+        NoFile,              // no file given
+    };
+    Kind kind;
+    std::string typed;
+    std::string bundle;
+
+    friend bool operator==(const UsageError&, const UsageError&) = default;
+};
+
+using CommandLine = std::variant<Request, HelpRequest, VersionRequest, UsageError>;
+
+// Reads the arguments after the program's name as command-line users type
+// them: flags anywhere among the files, short flags bundled (-nb) with the
+// list attached to -o (-o1,3, -nbo1,3) or after it, long flags with the list
+// after '=' or after the flag, "--" before files that begin with '-', and
+// "-" a file. Help and version are answered as soon as they are read.
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
+
+} // namespace zolt

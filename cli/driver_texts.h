@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+// What the driver says, in the languages it speaks: one table for each, each
+// text in one place. The windows keep their own texts (window_texts.h and the
+// core's notices); the characters' names are the option table's.
+namespace zolt {
+
+enum class Language { English, Japanese };
+
+enum class Text {
+    // --help, and the manual page made from the same words.
+    HelpUsage,
+    HelpOr,
+    HelpSummary,
+    HelpOptionList,
+    HelpOptionAll,
+    HelpOptionDryRun,
+    HelpOptionBackup,
+    HelpOptionForce,
+    HelpOptionShow,
+    HelpOptionJson,
+    HelpOptionHelp,
+    HelpOptionVersion,
+    HelpOptionNumbers,
+    HelpOutcomes,
+    HelpNames,
+    HelpCodes,
+    HelpLanguage,
+    HelpExitStatus,
+    VersionLicense,
+    // The manual page's own.
+    ManName,
+    ManSynopsis,
+    ManDescription,
+    ManOptions,
+    ManExamplesHeading,
+    ManExamples,
+    ManBugsHeading,
+    ManBugs,
+    ManCopyrightHeading,
+    ManSeeAlsoHeading,
+    // Usage errors: {0} and {1} are what was typed.
+    UnknownFlag,
+    UnknownFlagInBundle,
+    ListMissing,
+    BadList,
+    ShowWithRewrite,
+    JsonWithoutShow,
+    NoFile,
+    TryHelp,
+    // The outcomes of a file, and of the run.
+    Done,
+    NoChange,
+    WriteError,
+    WriteErrorStopped,
+    UnforeseenError,
+    // Refusals, one for each kind.
+    RefusedNoName,
+    RefusedMissing,
+    RefusedFolder,
+    RefusedNotRegular,
+    RefusedNoOption,
+    RefusedTooSmall,
+    RefusedUnreadable,
+    RefusedReadOnly,
+    RefusedBusy,
+    RefusedLockRefused,
+    RefusedForeign, // {0} the offset, {1} its bytes in hexadecimal
+    RefusedChanged,
+    RefusedBackupFailed,
+    RefusedWriteFailed,
+};
+inline constexpr int TextCount = int(Text::RefusedWriteFailed) + 1;
+
+struct TextEntry {
+    Text id;
+    std::string_view text;
+};
+
+// The tables, in the order of Text.
+extern const std::span<const TextEntry> EnglishTexts;
+extern const std::span<const TextEntry> JapaneseTexts;
+
+std::span<const TextEntry> TextsOf(Language language);
+
+// The text in the language.
+std::string_view TextOf(Text id, Language language);
+
+// The text with each {N} replaced by the Nth value.
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> values);
+
+// The language that the locale's variables ask for: Japanese when the first
+// of them that is set and not empty begins with "ja", English otherwise.
+Language LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang);
+
+// The user's language: by the locale's variables; on Windows, by the user
+// interface's language.
+Language UserLanguage();
+
+} // namespace zolt

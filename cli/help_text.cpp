@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "help_text.h"
+
+#include "patch_table.h"
+
+namespace zolt {
+namespace {
+
+constexpr std::size_t DescriptionColumn = 22;
+
+// The text's lines after the first, each indented to the column.
+std::string Indented(std::string_view text, std::size_t column) {
+    std::string indented;
+    for (const char c : text) {
+        indented += c;
+        if (c == '\n') {
+            indented.append(column, ' ');
+        }
+    }
+    return indented;
+}
+
+} // namespace
+
+std::string OptionNumberLine(std::size_t index) {
+    const PatchOption& option = PatchTable[index];
+    return std::to_string(index + 1) + "  " + std::string(option.caption) + " (" +
+           std::string(option.digits) + ")";
+}
+
+std::string HelpText(Language language) {
+    std::string help =
+        std::string(TextOf(Text::HelpUsage, language)) + " " + std::string(Synopses[0]) + "\n" +
+        std::string(TextOf(Text::HelpOr, language)) + " " + std::string(Synopses[1]) + "\n" +
+        std::string(TextOf(Text::HelpSummary, language)) + "\n\n";
+    for (const OptionHelp& option : OptionHelps) {
+        std::string flags = "  " + std::string(option.flags);
+        flags.resize(std::max(flags.size() + 2, DescriptionColumn), ' ');
+        help += flags + Indented(TextOf(option.description, language), DescriptionColumn) + "\n";
+    }
+    help += "\n" + std::string(TextOf(Text::HelpOptionNumbers, language)) + "\n";
+    for (std::size_t index = 0; index < OptionCount; ++index) {
+        help += (index < 9 ? "   " : "  ") + OptionNumberLine(index) + "\n";
+    }
+    for (const Text paragraph : HelpEnd) {
+        help += "\n" + std::string(TextOf(paragraph, language)) + "\n";
+    }
+    return help;
+}
+
+std::string VersionText(Language language) {
+    return "zolt-rewrite " ZOLT_VERSION "\n" + std::string(Copyright) + "\n" +
+           std::string(TextOf(Text::VersionLicense, language)) + "\n";
+}
+
+} // namespace zolt

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "refusal_words.h"
+
+#include "system_reason.h"
+
+namespace zolt {
+namespace {
+
+struct KindWords {
+    RefusalKind kind;
+    std::string_view code;
+    Text words;
+};
+constexpr KindWords Kinds[] = {
+    {RefusalKind::NoName, "missing", Text::RefusedNoName},
+    {RefusalKind::Missing, "missing", Text::RefusedMissing},
+    {RefusalKind::Folder, "not-a-file", Text::RefusedFolder},
+    {RefusalKind::NotRegular, "not-a-file", Text::RefusedNotRegular},
+    {RefusalKind::NoOption, "no-option", Text::RefusedNoOption},
+    {RefusalKind::TooSmall, "too-small", Text::RefusedTooSmall},
+    {RefusalKind::Unreadable, "unreadable", Text::RefusedUnreadable},
+    {RefusalKind::ReadOnly, "read-only", Text::RefusedReadOnly},
+    {RefusalKind::Busy, "busy", Text::RefusedBusy},
+    {RefusalKind::LockRefused, "lock-refused", Text::RefusedLockRefused},
+    {RefusalKind::Foreign, "foreign", Text::RefusedForeign},
+    {RefusalKind::Changed, "changed", Text::RefusedChanged},
+    {RefusalKind::BackupFailed, "backup-failed", Text::RefusedBackupFailed},
+    {RefusalKind::WriteFailed, "write-failed", Text::RefusedWriteFailed},
+};
+
+const KindWords& Of(RefusalKind kind) {
+    for (const KindWords& entry : Kinds) {
+        if (entry.kind == kind) {
+            return entry;
+        }
+    }
+    return Kinds[0];
+}
+
+} // namespace
+
+std::string_view RefusalCode(RefusalKind kind) {
+    return Of(kind).code;
+}
+
+std::string RefusalWords(const Refusal& refusal, Language language, const SaveField* foreign) {
+    const std::string_view text = TextOf(Of(refusal.kind).words, language);
+    std::string words =
+        foreign ? Filled(text, {std::to_string(foreign->offset), HexBytes(foreign->bytes)})
+                : std::string(text);
+    if (refusal.error) {
+        words += ": " + SystemReason(refusal.error, language);
+    }
+    return words;
+}
+
+} // namespace zolt
