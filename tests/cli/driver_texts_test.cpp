@@ -120,9 +120,11 @@ TEST(RefusalWords, NameTheForeignValueAndTheSystemsReason) {
 TEST(SystemReason, IsTheCLibrarysInTheLanguage) {
     const std::error_code missing(ENOENT, std::generic_category());
     EXPECT_EQ(SystemReason(missing, Language::English), "No such file or directory");
-    if (!newlocale(LC_ALL_MASK, "ja_JP.UTF-8", locale_t(0))) {
+    const locale_t japanese = newlocale(LC_ALL_MASK, "ja_JP.UTF-8", locale_t(0));
+    if (!japanese) {
         GTEST_SKIP() << "no ja_JP.UTF-8 locale";
     }
+    freelocale(japanese);
     // The user's locale is read once, from the variables at the first call.
     setenv("LC_ALL", "ja_JP.UTF-8", 1);
     EXPECT_EQ(SystemReason(missing, Language::Japanese),
