@@ -19,6 +19,14 @@ std::error_code CError() {
 
 } // namespace
 
+Refusal LookUpFailed(const std::filesystem::path& name, std::error_code error) {
+    std::error_code ignored;
+    const auto type = std::filesystem::status(name, ignored).type();
+    return type == std::filesystem::file_type::regular
+               ? Refusal{RefusalKind::Unreadable, Notices::OpenFailed, error}
+               : NotAFile(type, error);
+}
+
 Refusal NotAFile(std::filesystem::file_type type, std::error_code error) {
     switch (type) {
     case std::filesystem::file_type::directory:

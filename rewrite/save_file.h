@@ -25,6 +25,12 @@ enum class SaveAccess { Read, Update };
 // to the look-up), Folder or NotRegular, each with Notices::NoFile.
 Refusal NotAFile(std::filesystem::file_type type, std::error_code error);
 
+// The refusal of a name that the system would not open even to look at it,
+// with `error`, its answer: Unreadable with Notices::OpenFailed when the name
+// names a regular file all the same (a folder without search permission on
+// the way, say), else as NotAFile.
+Refusal LookUpFailed(const std::filesystem::path& name, std::error_code error);
+
 // One save file, looked at once by name and then used only through what that
 // gave, so that the name cannot be swapped for something else between the
 // checks and the read or write.

@@ -69,12 +69,7 @@ std::optional<Refusal> SaveFile::Open(const std::filesystem::path& name, SaveAcc
     // reading or writing would already act on it.
     const int path = ::open(name.c_str(), O_PATH | O_CLOEXEC);
     if (path < 0) {
-        const std::error_code error = LastError();
-        std::error_code ignored;
-        const auto type = std::filesystem::status(name, ignored).type();
-        return type == std::filesystem::file_type::regular
-                   ? Refusal{RefusalKind::Unreadable, Notices::OpenFailed, error}
-                   : NotAFile(type, error);
+        return LookUpFailed(name, LastError());
     }
     constexpr unsigned wanted =
         STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_ATIME | STATX_MTIME;

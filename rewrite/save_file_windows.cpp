@@ -61,13 +61,7 @@ std::optional<Refusal> SaveFile::Open(const std::filesystem::path& name, SaveAcc
     const HANDLE found =
         CreateFileW(name.c_str(), 0, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (found == INVALID_HANDLE_VALUE) {
-        // What is no regular file is "no file", whatever made the open fail.
-        const std::error_code error = LastError();
-        std::error_code ignored;
-        const auto type = std::filesystem::status(name, ignored).type();
-        return type == std::filesystem::file_type::regular
-                   ? Refusal{RefusalKind::Unreadable, Notices::OpenFailed, error}
-                   : NotAFile(type, error);
+        return LookUpFailed(name, LastError());
     }
     if (!IsRegularFile(found)) {
         CloseHandle(found);
