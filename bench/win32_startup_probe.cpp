@@ -96,6 +96,7 @@ int wmain(int argc, wchar_t** argv) {
         const auto* form = new TForm1(instance);
         application.MainForm = form->Handle();
         ShowWindow(form->Handle(), SW_SHOWNORMAL);
+        UpdateWindow(form->Handle());
         accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
     }
     DispatchUntilIdle(accelerators);

@@ -14,8 +14,8 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <variant>
 #include <tuple>
+#include <variant>
 
 namespace {
 
@@ -110,8 +110,15 @@ TForm1::TForm1(HINSTANCE instance) {
     CreateComponents(instance);
     RECT frame = FrameAt({Scaled(StoredPlace.x), Scaled(StoredPlace.y)});
     frame = FittedInWorkArea(frame, GetSystemMetricsForDpi(SM_CXVSCROLL, UINT(dpi_)));
+    RECT created;
+    GetWindowRect(window_, &created);
     SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
                  frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // A new size is laid out on WM_SIZE; the size it was created in, here.
+    if (created.right - created.left == frame.right - frame.left &&
+        created.bottom - created.top == frame.bottom - frame.top) {
+        Layout();
+    }
     lastFocus_ = Control(IDC_CHECKBOX1);
 }
 
@@ -129,21 +136,32 @@ void TForm1::CreateComponents(HINSTANCE instance) {
     clientArea_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientAreaClass, nullptr,
                                   WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 0, 0,
                                   window_, reinterpret_cast<HMENU>(IDC_CLIENTAREA), instance, this);
-    for (const table::Component& component : table::Components) {
+    CreateFaces();
+    // Each made in its place, in its size and with its face, so that none is
+    // moved again before the window shows: under Wine every move is more work
+    // for the server, for each of the components.
+    const HDC device = GetDC(window_);
+    for (std::size_t index = 0; index < table::Components.size(); ++index) {
+        const table::Component& component = table::Components[index];
         const ControlClass controlClass = ClassOf(component.kind);
         if (!controlClass.name) {
             continue; // a bevel: drawn by the client area
         }
-        // Placed, sized and given its face by PlaceComponents.
-        CreateWindowExW(0, controlClass.name, zolt::Utf16(table::CaptionOf(component)).c_str(),
-                        WS_CHILD | WS_VISIBLE | controlClass.style, 0, 0, 0, 0, clientArea_,
-                        reinterpret_cast<HMENU>(INT_PTR(IdOf(component))), instance, nullptr);
+        const RECT place = PlaceOf(component, device);
+        controls_[index] =
+            CreateWindowExW(0, controlClass.name, zolt::Utf16(table::CaptionOf(component)).c_str(),
+                            WS_CHILD | WS_VISIBLE | controlClass.style, place.left, place.top,
+                            place.right - place.left, place.bottom - place.top, clientArea_,
+                            reinterpret_cast<HMENU>(INT_PTR(IdOf(component))), instance, nullptr);
+        SendMessageW(controls_[index], WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(component.face)),
+                     FALSE);
     }
+    ReleaseDC(window_, device);
 
     statusBar_ =
         CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0,
                         0, 0, window_, reinterpret_cast<HMENU>(IDC_STATUSBAR1), instance, nullptr);
-    PlaceComponents(); // which divides the status bar into its panels
+    PlaceStatusBarPanels();
     SendMessageW(statusBar_, SB_SETTEXTW, 0 | SBT_POPOUT,
                  reinterpret_cast<LPARAM>(zolt::Utf16(texts::ChosenFileLabel).c_str()));
     SendMessageW(statusBar_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(L""));
@@ -158,40 +176,69 @@ RECT TForm1::FrameAt(POINT topLeft) const {
     return frame;
 }
 
-// Fonts, places and sizes at the window's density: every one of the table
-// scaled from 96 dpi.
-void TForm1::PlaceComponents() {
-    ScrollTo(SB_HORZ, 0);
-    ScrollTo(SB_VERT, 0);
-    const auto previousFonts = fonts_; // in use until the new ones are set
+HWND TForm1::Control(int id) const {
+    for (std::size_t index = 0; index < table::Components.size(); ++index) {
+        if (controls_[index] && IdOf(table::Components[index]) == id) {
+            return controls_[index];
+        }
+    }
+    return nullptr;
+}
+
+// The faces at the window's density. Those made before are returned: still
+// in use until every component has been given the new ones, they are the
+// caller's to delete.
+std::array<HFONT, table::Faces.size()> TForm1::CreateFaces() {
+    const auto previous = fonts_;
     for (std::size_t face = 0; face < fonts_.size(); ++face) {
         fonts_[face] = CreateFace(table::Faces[face], Scaled(table::Faces[face].pixels));
     }
-    const HDC device = GetDC(window_);
-    for (const table::Component& component : table::Components) {
-        const HWND control = IdOf(component) ? Control(IdOf(component)) : nullptr;
-        if (!control) {
-            continue; // a bevel: drawn by the client area
-        }
-        const table::Rect& place = component.place;
-        SIZE size{Scaled(place.width), Scaled(place.height)};
-        if (component.kind == table::Kind::Label) {
-            // Sized to its text, whatever the metrics of the face at hand.
-            const std::wstring text = zolt::Utf16(table::CaptionOf(component));
-            SelectObject(device, FontOf(component.face));
-            GetTextExtentPoint32W(device, text.c_str(), int(text.size()), &size);
-        }
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(component.face)), FALSE);
-        MoveWindow(control, Scaled(place.x), Scaled(place.y), size.cx, size.cy, TRUE);
+    return previous;
+}
+
+// The component's place in the client area at the window's density, scaled
+// from 96 dpi. A label is sized to its text, whatever the metrics of the face
+// at hand, which is selected into `device` to measure it.
+RECT TForm1::PlaceOf(const table::Component& component, HDC device) const {
+    const table::Rect& place = component.place;
+    SIZE size{Scaled(place.width), Scaled(place.height)};
+    if (component.kind == table::Kind::Label) {
+        const std::wstring text = zolt::Utf16(table::CaptionOf(component));
+        SelectObject(device, FontOf(component.face));
+        GetTextExtentPoint32W(device, text.c_str(), int(text.size()), &size);
     }
-    ReleaseDC(window_, device);
+    return {Scaled(place.x), Scaled(place.y), Scaled(place.x) + size.cx, Scaled(place.y) + size.cy};
+}
+
+// The status bar's face, and its panels: the last reaches the right end.
+void TForm1::PlaceStatusBarPanels() {
     SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(&table::WindowFace)),
                  FALSE);
-    // The last panel reaches the right end.
     int parts[] = {Scaled(table::ChosenFilePanelWidth), -1};
     SendMessageW(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+}
+
+// Moved to a screen of another density: fonts, places and sizes at that
+// density.
+void TForm1::PlaceComponents() {
+    ScrollTo(SB_HORZ, 0);
+    ScrollTo(SB_VERT, 0);
+    const auto previousFonts = CreateFaces();
+    const HDC device = GetDC(window_);
+    for (std::size_t index = 0; index < table::Components.size(); ++index) {
+        if (const HWND control = controls_[index]) {
+            const table::Component& component = table::Components[index];
+            const RECT place = PlaceOf(component, device);
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(component.face)),
+                         FALSE);
+            MoveWindow(control, place.left, place.top, place.right - place.left,
+                       place.bottom - place.top, TRUE);
+        }
+    }
+    ReleaseDC(window_, device);
+    PlaceStatusBarPanels();
     for (HFONT font : previousFonts) {
-        DeleteObject(font); // none the first time
+        DeleteObject(font);
     }
     Layout();
 }
@@ -244,8 +291,8 @@ void TForm1::Layout() {
     const table::Extent contents = table::ContentsExtent();
     SIZE extent{Scaled(contents.width), Scaled(contents.height)};
     // A label sized to its face's text may reach past the table's extent.
-    for (const table::Component& component : table::Components) {
-        if (const HWND control = IdOf(component) ? Control(IdOf(component)) : nullptr) {
+    for (const HWND control : controls_) {
+        if (control) {
             RECT place;
             GetWindowRect(control, &place);
             MapWindowPoints(nullptr, clientArea_, reinterpret_cast<POINT*>(&place), 2);

@@ -6,6 +6,7 @@
 #include "patch_table.h"
 
 #include <array>
+#include <vector>
 
 #include <windows.h>
 
@@ -32,7 +33,8 @@ public:
     // is over the window, or on this call. The window has no other use for
     // them, so they are not made before it first shows.
     HWND Tooltips();
-    HWND Control(int id) const { return GetDlgItem(clientArea_, id); }
+    // The component of that identifier (IDC_LABEL1, IDC_CHECKBOX1, ...).
+    HWND Control(int id) const;
 
     TOpenDialog OpenDialog1;
 
@@ -47,6 +49,9 @@ private:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void CreateComponents(HINSTANCE instance);
     RECT FrameAt(POINT topLeft) const;
+    std::array<HFONT, zolt::MainWindowTable::Faces.size()> CreateFaces();
+    RECT PlaceOf(const zolt::MainWindowTable::Component& component, HDC device) const;
+    void PlaceStatusBarPanels();
     void PlaceComponents();
     void Layout();
     void Scroll(int bar, WORD request);
@@ -68,4 +73,6 @@ private:
     POINT scrolled_{0, 0};
     int dpi_ = 96; // pixels per inch of the window's screen
     std::array<HFONT, zolt::MainWindowTable::Faces.size()> fonts_{};
+    // The components' windows in the table's order; none for a bevel.
+    std::vector<HWND> controls_ = std::vector<HWND>(zolt::MainWindowTable::Components.size());
 };

@@ -18,6 +18,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         const auto form = std::make_unique<TForm1>(instance);
         application.MainForm = form->Handle();
         ShowWindow(form->Handle(), show == SW_SHOWDEFAULT ? SW_SHOWNORMAL : show);
+        // Every component painted at once, not one by one from the queue.
+        UpdateWindow(form->Handle());
         application.Run(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS)));
         application.MainForm = nullptr;
     });
