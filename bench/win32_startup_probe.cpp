@@ -10,17 +10,27 @@
 //                               common controls 6), the same common controls
 //                               set up, and one label in each of zolt's two
 //                               faces
+//   win32_startup_probe components
+//                               that least window with zolt's components
+//                               instead of the two labels: each label, check
+//                               box and button of the main window's table in
+//                               its place, with its caption and face, and a
+//                               status bar; no menu, scrolling, handler or
+//                               hint
 //
-// Neither window is destroyed: the process ends at once, so that the time
+// No window is destroyed: the process ends at once, so that the time
 // is that of starting alone. Given the Linux process id that Wine runs it
 // in (win32_startup_probe zolt PID), it first prints the peak memory of that
 // process, the VmHWM line of /proc/PID/status.
 
 #include "application.h"
+#include "control_table.h"
 #include "main_form.h"
+#include "text_conversion.h"
 
 #include <commctrl.h>
 
+#include <array>
 #include <cstdio>
 #include <cwchar>
 #include <filesystem>
@@ -63,7 +73,7 @@ HWND CreateLabel(HWND window, const wchar_t* text, int y, int height, const wcha
     return label;
 }
 
-HWND ShowFloorWindow(HINSTANCE instance) {
+HWND CreateFloorWindow(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.hInstance = instance;
@@ -72,11 +82,44 @@ HWND ShowFloorWindow(HINSTANCE instance) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = L"Floor";
     RegisterClassExW(&windowClass);
-    const HWND window = CreateWindowExW(0, L"Floor", L"floor", WS_OVERLAPPEDWINDOW, 207, 235, 361,
-                                        608, nullptr, nullptr, instance, nullptr);
+    return CreateWindowExW(0, L"Floor", L"floor", WS_OVERLAPPEDWINDOW, 207, 235, 361, 608, nullptr,
+                           nullptr, instance, nullptr);
+}
+
+HWND ShowFloorWindow(HINSTANCE instance) {
+    const HWND window = CreateFloorWindow(instance);
     CreateLabel(window, L"改造プログラム", 48, 27, L"ＭＳ Ｐゴシック");
     CreateLabel(window, L"書き換える前にセーブデータをコピーしておいてください", 520, 12,
                 L"ＭＳ ゴシック");
+    ShowWindow(window, SW_SHOWNORMAL);
+    return window;
+}
+
+HWND ShowComponentsWindow(HINSTANCE instance) {
+    namespace table = zolt::MainWindowTable;
+    const HWND window = CreateFloorWindow(instance);
+    std::array<HFONT, table::Faces.size()> fonts{};
+    for (std::size_t face = 0; face < fonts.size(); ++face) {
+        fonts[face] =
+            CreateFontW(-table::Faces[face].pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                        SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, FaceNameOf(table::Faces[face]));
+    }
+    for (const table::Component& component : table::Components) {
+        const ControlClass controlClass = ClassOf(component.kind);
+        if (!controlClass.name) {
+            continue; // a bevel, which zolt paints
+        }
+        const table::Rect& place = component.place;
+        const HWND control =
+            CreateWindowExW(0, controlClass.name, zolt::Utf16(table::CaptionOf(component)).c_str(),
+                            WS_CHILD | WS_VISIBLE | controlClass.style, place.x, place.y,
+                            place.width, place.height, window, nullptr, instance, nullptr);
+        const HFONT font = fonts[std::size_t(component.face - table::Faces.data())];
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
+                    0, window, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     return window;
 }
@@ -91,6 +134,8 @@ int wmain(int argc, wchar_t** argv) {
     HACCEL accelerators = nullptr;
     if (argc >= 2 && std::wcscmp(argv[1], L"floor") == 0) {
         application.MainForm = ShowFloorWindow(instance);
+    } else if (argc >= 2 && std::wcscmp(argv[1], L"components") == 0) {
+        application.MainForm = ShowComponentsWindow(instance);
     } else {
         // Left to the end of the process, as the floor window is.
         const auto* form = new TForm1(instance);
