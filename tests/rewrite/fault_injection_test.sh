@@ -37,13 +37,12 @@ fault() {
     fi
 }
 
-# trace FLAGS: a rewrite with FLAGS, its opens and closes traced, so that
-# the calls to fail are picked by what they open and close rather than by
-# their order: the opens of the save that go through /proc/self/fd/N rather
-# than its name, and the closes of the descriptors they return.
+# trace FLAGS: a rewrite with FLAGS, its opens traced, so that the opens to
+# fail are picked by what they open rather than by their order: the opens of
+# the save that go through /proc/self/fd/N rather than its name.
 trace() {
     make_save "$save" 3014
-    strace -o "$work/trace" -e trace=openat,close "$rewrite" $1 "$save" >/dev/null 2>&1
+    strace -o "$work/trace" -e trace=openat "$rewrite" $1 "$save" >/dev/null 2>&1
     rm -f "$save"*
 }
 
@@ -53,12 +52,26 @@ nth_open() {
     awk -v pattern="$1" '/^openat\(/ { opens++; if ($0 ~ pattern) { print opens; exit } }' "$work/trace"
 }
 
-# nth_close PATTERN: which close, counted from the start of the driver,
-# closes the descriptor that the first open matching PATTERN returned.
-nth_close() {
-    awk -v pattern="$1" '
+# trace_save FLAGS: a rewrite with FLAGS, only its calls on the save traced:
+# the closes, the lock and the write.
+trace_save() {
+    make_save "$save" 3014
+    strace -o "$work/trace" -P "$save" -e trace=close,flock,pwrite64 "$rewrite" $1 "$save" \
+        >/dev/null 2>&1
+    rm -f "$save"*
+}
+
+# nth_save_close CALL: which close among those on the save closes the
+# descriptor that CALL (flock or pwrite64) was first made on. Counted among
+# the save's closes alone, it is the same in every run: the sanitizers'
+# runtime opens and closes files of its own, more in some runs than others.
+nth_save_close() {
+    awk -v call="$1" '
         /^close\(/ { closes++ }
-        descriptor == "" && /^openat\(/ && $0 ~ pattern { descriptor = $NF }
+        descriptor == "" && index($0, call "(") == 1 {
+            descriptor = substr($0, length(call) + 2)
+            sub(/,.*/, "", descriptor)
+        }
         descriptor != "" && index($0, "close(" descriptor ")") == 1 { print closes; exit }
     ' "$work/trace"
 }
@@ -82,9 +95,9 @@ done
 fault pwrite64:error=EIO:when=1 "$write_failed" yes
 fault fsync:error=EIO:when=1 "$write_failed" no
 for flags in "-a" "-b -a"; do
-    trace "$flags"
-    fault "all:close:error=EIO:when=$(nth_close "$write_open_pattern")" "$write_failed" no "$flags" # the one written to
-    fault "all:close:error=EIO:when=$(nth_close "$read_open_pattern")" "$write_failed" no "$flags" # the one locked
+    trace_save "$flags"
+    fault "close:error=EIO:when=$(nth_save_close pwrite64)" "$write_failed" no "$flags" # the one written to
+    fault "close:error=EIO:when=$(nth_save_close flock)" "$write_failed" no "$flags" # the one locked
 done
 
 # A file system that refuses the lock (a network one without its lock
