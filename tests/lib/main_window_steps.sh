@@ -77,6 +77,24 @@ click_on() {
         $((Y + menu_bar + top + height / 2 + ${3:-0})) click 1
 }
 
+# box_dismissed DESCRIPTION: a box of zolt's own has come up (the check
+# DESCRIPTION), and Return dismisses it.
+box_dismissed() {
+    local box
+    box=$(wait_for_window '^zolt$')
+    check "$1" [ -n "$box" ]
+    keys_to "$box" Return
+    check "Return dismisses the box" wait_until_gone '^zolt$'
+}
+
+# end_with_alt_f4 MAIN PROGRAM: Alt+F4 closes the main window, and the program
+# ends with exit code 0.
+end_with_alt_f4() {
+    keys_to "$1" alt+F4
+    check "the program ends" wait_for_exit "$2"
+    check "exit code 0" [ "${exit_status:-1}" -eq 0 ]
+}
+
 # finish_with_yes MAIN PROGRAM: presses the finish button, answers Yes, and
 # checks that the program ends with exit code 0.
 finish_with_yes() {

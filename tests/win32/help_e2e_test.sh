@@ -12,6 +12,7 @@ wine=$1
 zolt=$2
 . "$(dirname "$0")/../lib/checks.sh"
 . "$(dirname "$0")/../lib/x_session.sh"
+. "$(dirname "$0")/../lib/main_window_steps.sh"
 require xmessage
 
 folder="$work/ゾルト 1" # the page's path has Japanese and a space in it
@@ -48,24 +49,16 @@ check "the browser is closed" wait_until_gone '^stand-in browser$'
 at_exit "\"$wine\" reg add 'HKCR\\.html' /ve /d htmlfile /f >/dev/null 2>&1"
 "$wine" reg add 'HKCR\.html' /ve /d zolt.nothing /f >/dev/null 2>&1
 keys_to "$main" F1
-box=$(wait_for_window '^zolt$')
-check "with nothing to open the page, a box says so" [ -n "$box" ]
-keys_to "$box" Return
-check "Return dismisses the box" wait_until_gone '^zolt$'
+box_dismissed "with nothing to open the page, a box says so"
 "$wine" reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
 
 rm "$folder/ZOLT.html"
 keys_to "$main" F1
-box=$(wait_for_window '^zolt$')
-check "without the page, a box says so" [ -n "$box" ]
-keys_to "$box" Return
-check "Return dismisses the box" wait_until_gone '^zolt$'
+box_dismissed "without the page, a box says so"
 check "the browser was started for the page alone" [ "$(opened)" -eq 1 ]
 
 check "the main window is active again" wait_until_active "$main"
-keys_to "$main" alt+F4
-check "the program ends" wait_for_exit "$program"
-check "exit code 0" [ "${exit_status:-1}" -eq 0 ]
+end_with_alt_f4 "$main" "$program"
 
 # Without shell32, which it loads only to hand the page on, zolt says so in a
 # box, starts no browser, and goes on.
@@ -75,14 +68,9 @@ program=$!
 main=$(wait_for_window '^KORVENHAL-三つの指輪-$')
 check "without shell32 the main window comes up" [ -n "$main" ]
 keys_to "$main" F1
-box=$(wait_for_window '^zolt$')
-check "without shell32, F1 shows a box" [ -n "$box" ]
-keys_to "$box" Return
-check "Return dismisses the box" wait_until_gone '^zolt$'
+box_dismissed "without shell32, F1 shows a box"
 check "no browser was started for it" [ "$(opened)" -eq 1 ]
 check "the main window is active again" wait_until_active "$main"
-keys_to "$main" alt+F4
-check "the program ends" wait_for_exit "$program"
-check "exit code 0" [ "${exit_status:-1}" -eq 0 ]
+end_with_alt_f4 "$main" "$program"
 
 finish

@@ -43,8 +43,6 @@ check "... and no Open dialog" [ -z "$(xdotool search --onlyvisible --name '^(Op
 keys_to "$box" Return
 check "Return dismisses the box" wait_until_gone '^zolt$'
 check "the main window is active again" wait_until_active "$main"
-keys_to "$main" alt+F4
-check "the program ends" wait_for_exit "$program"
-check "exit code 0" [ "${exit_status:-1}" -eq 0 ]
+end_with_alt_f4 "$main" "$program"
 
 finish
