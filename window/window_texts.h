@@ -3,6 +3,7 @@
 
 #include "notice.h"
 #include "save_fields.h"
+#include "text_conversion.h"
 
 #include <string>
 #include <string_view>
@@ -60,12 +61,13 @@ inline constexpr std::string_view HelpFile = "ZOLT.hlp";
 inline constexpr int HelpContext = 1;
 
 // Said when the help document is missing, or when the system opened nothing
-// for it, naming the file that was looked for.
+// for it, naming the file that was looked for, as every name shows: the
+// folder that zolt was put in is the user's to name.
 inline std::string HelpMissing(std::string_view file) {
-    return "ヘルプファイル " + std::string(file) + " が見つかりません。";
+    return "ヘルプファイル " + VisibleName(file) + " が見つかりません。";
 }
 inline std::string HelpNotOpened(std::string_view file) {
-    return "ヘルプファイル " + std::string(file) + " を開けませんでした。";
+    return "ヘルプファイル " + VisibleName(file) + " を開けませんでした。";
 }
 
 // Shown for an exception that carries no message of its own.

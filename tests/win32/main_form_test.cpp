@@ -4,6 +4,7 @@
 #include "patch_table.h"
 #include "system_library.h"
 #include "text_conversion.h"
+#include "window_texts.h"
 
 #include "expected_window.h"
 #include "foreign_save_cases.h"
@@ -763,6 +764,19 @@ TEST_F(Win32FormTest, MissingHelpDocumentIsNamedWhereItWasLookedFor) {
     EXPECT_EQ(shown[0].text, L"ヘルプファイル " + folder + L"NOHELP.html が見つかりません。");
     EXPECT_EQ(shown[0].caption, L"zolt");
     EXPECT_EQ(shown[0].flags, UINT(MB_OK | MB_ICONERROR));
+}
+
+// The help document's path, which holds the folder that zolt was put in,
+// shows in the box as every name does.
+TEST(HelpBoxText, NamesTheDocumentAsEveryNameShows) {
+    for (const zolt::testing::NameDisplay& display : zolt::testing::NameDisplays) {
+        EXPECT_EQ(zolt::WindowTexts::HelpMissing(display.name),
+                  "ヘルプファイル " + std::string(display.shown) + " が見つかりません。")
+            << display.what;
+        EXPECT_EQ(zolt::WindowTexts::HelpNotOpened(display.name),
+                  "ヘルプファイル " + std::string(display.shown) + " を開けませんでした。")
+            << display.what;
+    }
 }
 
 // shell32 and comdlg32 are loaded when a drop, help or the Open dialog first
