@@ -100,10 +100,7 @@ HWND ShowComponentsWindow(HINSTANCE instance) {
     const HWND window = CreateFloorWindow(instance);
     std::array<HFONT, table::Faces.size()> fonts{};
     for (std::size_t face = 0; face < fonts.size(); ++face) {
-        fonts[face] =
-            CreateFontW(-table::Faces[face].pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                        SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, FaceNameOf(table::Faces[face]));
+        fonts[face] = CreateFace(table::Faces[face], table::Faces[face].pixels);
     }
     for (const table::Component& component : table::Components) {
         const ControlClass controlClass = ClassOf(component.kind);

@@ -43,3 +43,9 @@ int IdOf(const zolt::MainWindowTable::Component& component) {
 const wchar_t* FaceNameOf(const zolt::MainWindowTable::Face& face) {
     return face.proportional ? L"ＭＳ Ｐゴシック" : L"ＭＳ ゴシック";
 }
+
+HFONT CreateFace(const zolt::MainWindowTable::Face& face, int height) {
+    return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, FaceNameOf(face));
+}

@@ -25,3 +25,6 @@ int IdOf(const zolt::MainWindowTable::Component& component);
 
 // The Windows face of a face of the table.
 const wchar_t* FaceNameOf(const zolt::MainWindowTable::Face& face);
+
+// The face, as a font of `height` pixels.
+HFONT CreateFace(const zolt::MainWindowTable::Face& face, int height);

@@ -29,12 +29,6 @@ constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr POINT StoredPlace{table::Left, table::Top};
 constexpr SIZE ClientSize{table::ClientWidth, table::ClientHeight};
 
-HFONT CreateFace(const table::Face& face, int height) {
-    return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, FaceNameOf(face));
-}
-
 void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC clientArea) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
