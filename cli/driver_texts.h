@@ -60,6 +60,8 @@ enum class Text {
     WriteError,
     WriteErrorStopped,
     UnforeseenError,
+    CloseWarning,
+    BackupIs, // {0} the backup's name
     // Refusals, one for each kind.
     RefusedNoName,
     RefusedMissing,
@@ -74,9 +76,12 @@ enum class Text {
     RefusedForeign, // {0} the offset, {1} its bytes in hexadecimal
     RefusedChanged,
     RefusedBackupFailed,
+    RefusedWriteUndone,
     RefusedWriteFailed,
+    RefusedNotConfirmed,
+    RefusedReplaced,
 };
-inline constexpr int TextCount = int(Text::RefusedWriteFailed) + 1;
+inline constexpr int TextCount = int(Text::RefusedReplaced) + 1;
 
 struct TextEntry {
     Text id;

@@ -130,6 +130,8 @@ constexpr TextEntry Texts[] = {
     {Text::WriteError, "write error"},
     {Text::WriteErrorStopped, "write error; stopped after {0}"},
     {Text::UnforeseenError, "unforeseen error"},
+    {Text::CloseWarning, "warning: rewritten and on disk, but the file did not close cleanly"},
+    {Text::BackupIs, "the backup is {0}"},
     {Text::RefusedNoName, "no file name (the argument is empty)"},
     {Text::RefusedMissing, "cannot find the file"},
     {Text::RefusedFolder, "is a folder, not a save file"},
@@ -144,9 +146,14 @@ constexpr TextEntry Texts[] = {
     {Text::RefusedForeign,
      "not a save of scenarios 15 to 25, it seems (offset {0} holds {1}, not digits); "
      "-f rewrites it"},
-    {Text::RefusedChanged, "the file changed while it was checked (nothing was written)"},
+    {Text::RefusedChanged, "another program changed the file while it was being rewritten; "
+                           "it was left as that program left it (nothing was written)"},
     {Text::RefusedBackupFailed, "cannot make the backup (nothing was written)"},
+    {Text::RefusedWriteUndone, "cannot write the file (it holds its old bytes again)"},
     {Text::RefusedWriteFailed, "cannot write the file (it may be damaged)"},
+    {Text::RefusedNotConfirmed, "the new bytes were written but not confirmed on disk"},
+    {Text::RefusedReplaced, "rewritten, but another program replaced the file meanwhile: "
+                            "the name now names another file, which was not rewritten"},
 };
 
 } // namespace

@@ -133,6 +133,8 @@ constexpr TextEntry Texts[] = {
     {Text::WriteError, "書き込みエラー"},
     {Text::WriteErrorStopped, "書き込みエラー。{0} の後で止めました"},
     {Text::UnforeseenError, "予期しないエラー"},
+    {Text::CloseWarning, "警告: 書き換えてディスクに保存しましたが、ファイルを正しく閉じられませんでした"},
+    {Text::BackupIs, "バックアップは {0} です"},
     {Text::RefusedNoName, "ファイル名がありません（引数が空です）"},
     {Text::RefusedMissing, "ファイルが見つかりません"},
     {Text::RefusedFolder, "フォルダです（セーブデータのファイルではありません）"},
@@ -147,9 +149,14 @@ constexpr TextEntry Texts[] = {
     {Text::RefusedForeign,
      "シナリオ１５～２５のセーブデータではないようです（オフセット {0} が数字ではなく "
      "{1}）。-f で書き換えます"},
-    {Text::RefusedChanged, "確認中にファイルが変更されました（何も書き込んでいません）"},
+    {Text::RefusedChanged, "書き換えの途中でほかのプログラムがファイルを変更しました。"
+                           "そのプログラムが残したままです（何も書き込んでいません）"},
     {Text::RefusedBackupFailed, "バックアップを作成できませんでした（何も書き込んでいません）"},
+    {Text::RefusedWriteUndone, "ファイルに書き込めませんでした（元の内容に戻しました）"},
     {Text::RefusedWriteFailed, "ファイルに書き込めませんでした（ファイルが壊れたかもしれません）"},
+    {Text::RefusedNotConfirmed, "書き込みましたが、ディスクに保存されたことを確かめられませんでした"},
+    {Text::RefusedReplaced, "書き換えましたが、その間にほかのプログラムがファイルを置き換えました。"
+                            "今その名前のファイルは書き換えていません"},
 };
 
 } // namespace

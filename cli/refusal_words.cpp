@@ -25,7 +25,10 @@ constexpr KindWords Kinds[] = {
     {RefusalKind::Foreign, "foreign", Text::RefusedForeign},
     {RefusalKind::Changed, "changed", Text::RefusedChanged},
     {RefusalKind::BackupFailed, "backup-failed", Text::RefusedBackupFailed},
+    {RefusalKind::WriteUndone, "write-undone", Text::RefusedWriteUndone},
     {RefusalKind::WriteFailed, "write-failed", Text::RefusedWriteFailed},
+    {RefusalKind::NotConfirmed, "not-confirmed", Text::RefusedNotConfirmed},
+    {RefusalKind::Replaced, "replaced", Text::RefusedReplaced},
 };
 
 const KindWords& Of(RefusalKind kind) {

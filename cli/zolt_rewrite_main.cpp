@@ -11,6 +11,7 @@
 #include "save_report.h"
 #include "save_rewrite.h"
 #include "stop_request.h"
+#include "system_reason.h"
 #include "text_conversion.h"
 #include "text_output.h"
 #ifdef _WIN32
@@ -183,19 +184,30 @@ bool Rewrite(const std::filesystem::path& file, const zolt::Request& request) {
     if (!opened) {
         return false;
     }
-    zolt::SaveRewrite& save = *opened;
     // The backup, the last step before the write: made only once the request
     // has passed every check and the file has opened for writing, from the
     // file as opened for the rewrite.
     if (request.backup) {
-        if (auto refusal = save.BackUp()) {
+        if (auto refusal = opened->BackUp()) {
             return Refuse(file, *refusal);
         }
     }
-    if (auto failure = save.Commit()) {
-        return Refuse(file, *failure);
+    const zolt::CommitOutcome outcome = std::move(*opened).Commit();
+    if (const auto& failure = outcome.failure) {
+        std::string words = zolt::RefusalWords(*failure, language);
+        if (failure->kind == zolt::RefusalKind::WriteFailed && outcome.backup) {
+            words += "; " + zolt::Filled(zolt::TextOf(zolt::Text::BackupIs, language),
+                                         {zolt::VisibleName(zolt::Utf8OfPath(*outcome.backup))});
+        }
+        PrintLine(stderr, file, words);
+        return false;
     }
     PrintLine(stdout, file, Words(zolt::Text::Done));
+    if (outcome.closeError) {
+        PrintLine(stderr, file,
+                  Words(zolt::Text::CloseWarning) + ": " +
+                      zolt::SystemReason(outcome.closeError, language));
+    }
     return true;
 }
 

@@ -42,11 +42,24 @@ inline const Notice ReadFailed{"ファイルを読み込めませんでした", 
                                Ok | IconError};
 inline const Notice WriteFailed{"ファイルに書き込めませんでした", "ファイル書き込みエラー",
                                 Ok | IconError};
+inline const Notice WriteUndone{"ファイルに書き込めませんでした。ファイルは元のままです",
+                                "ファイル書き込みエラー", Ok | IconError};
+inline const Notice NotConfirmed{
+    "ファイルに書き込みましたが、ディスクに保存されたことを確かめられませんでした",
+    "ファイル書き込みエラー", Ok | IconError};
 inline const Notice Busy{"ファイルが他のプログラムで使用中です。しばらくしてからやり直してください",
                          "ファイルオープンエラー", Ok | IconError};
 // The file no longer held what the question about it showed.
 inline const Notice FileChanged{"確認中にファイルが変更されました。ファイルを選び直してください",
                                 "ファイル変更エラー", Ok | IconError};
+// Another program wrote to the file between its read and the write.
+inline const Notice ChangedWhileRewriting{
+    "書き換えの途中でほかのプログラムがファイルを変更しました。ファイルはそのプログラムが残したままです",
+    "ファイル変更エラー", Ok | IconError};
+// The rewritten file lost its name to another one while it was written.
+inline const Notice Replaced{
+    "書き換えましたが、その間にほかのプログラムがファイルを置き換えました。今のファイルは書き換えていません",
+    "ファイル変更エラー", Ok | IconError};
 inline const Notice BackupFailed{"バックアップを作成できませんでした", "バックアップエラー",
                                  Ok | IconError};
 inline const Notice LockFailed{

@@ -22,10 +22,14 @@ enum class RefusalKind {
     Busy,         // another rewrite kept it locked for the whole wait
     LockRefused,  // the file system refuses the lock
     Foreign,      // a value to be overwritten holds no digits
-    Changed,      // the file changed while a question about it was open
+    Changed,      // another program changed the file; nothing was written
     BackupFailed, // the backup could not be made; nothing was written
-    WriteFailed,  // the write began and failed: the file may be damaged
+    WriteUndone,  // the write failed and the old block was put back
+    WriteFailed,  // the write failed and could not be undone: the file may be damaged
+    NotConfirmed, // the new block was written, but not confirmed on disk
+    Replaced,     // rewritten, but the name now names another file
 };
+inline constexpr int RefusalKindCount = int(RefusalKind::Replaced) + 1;
 
 // A request's refusal or failure: its kind, the system's error where the
 // system gave one, and the notice that the windows show.

@@ -13,8 +13,7 @@ Notice RewriteSaveFile(const std::filesystem::path& fileName, const RewriteOptio
     if (const auto* refusal = std::get_if<Refusal>(&opened)) {
         return refusal->notice;
     }
-    const auto failure = std::get<SaveRewrite>(opened).Commit();
-    return failure ? failure->notice : Notices::Done;
+    return std::get<SaveRewrite>(std::move(opened)).Commit().notice();
 }
 
 std::optional<Refusal> ReadSaveFile(const std::filesystem::path& fileName, SaveBlock& block) {

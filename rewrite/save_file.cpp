@@ -46,6 +46,18 @@ SaveFile::SaveFile(SaveFile&& other) noexcept : stream_(std::move(other.stream_)
 #endif
 }
 
+SaveFile& SaveFile::operator=(SaveFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        stream_ = std::move(other.stream_);
+#ifndef _WIN32
+        writer_ = std::exchange(other.writer_, -1);
+        status_ = other.status_;
+#endif
+    }
+    return *this;
+}
+
 SaveFile::~SaveFile() {
 #ifndef _WIN32
     if (writer_ >= 0) {
@@ -62,7 +74,7 @@ std::error_code SaveFile::Close() {
         error = CError();
     }
 #endif
-    if (std::fclose(stream_.release()) != 0 && !error) {
+    if (stream_ && std::fclose(stream_.release()) != 0 && !error) {
         error = CError();
     }
     return error;

@@ -42,7 +42,7 @@ public:
 
     SaveFile() = default;
     SaveFile(SaveFile&& other) noexcept;
-    SaveFile& operator=(SaveFile&&) = delete;
+    SaveFile& operator=(SaveFile&& other) noexcept;
     ~SaveFile();
 
     // Finds what the name is without opening it for reading or writing, so
@@ -70,9 +70,18 @@ public:
     // foresees).
     std::optional<Refusal> OpenForWriting();
 
-    // Writes the block over bytes 0 to 3013 through the open for writing and
-    // puts it on disk; the system's error when any step fails.
-    std::error_code WriteBlock(const SaveBlock& block);
+    // Whether the name, looked up again, still names this open file (links
+    // followed, as Open follows them): another program may have renamed
+    // another file over it.
+    bool NamedBy(const std::filesystem::path& name) const;
+
+    // Writes the block over bytes 0 to 3013 through the open for writing,
+    // completing short and interrupted writes; the system's error when it
+    // fails, and `written` how many bytes reached the file all the same.
+    std::error_code WriteBlock(const SaveBlock& block, std::size_t& written);
+
+    // Puts what was written on disk.
+    std::error_code Sync();
 
     // The file's length now, as the open file has it; nothing when the system
     // cannot say.

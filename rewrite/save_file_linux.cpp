@@ -72,7 +72,7 @@ std::optional<Refusal> SaveFile::Open(const std::filesystem::path& name, SaveAcc
         return LookUpFailed(name, LastError());
     }
     constexpr unsigned wanted =
-        STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_ATIME | STATX_MTIME;
+        STATX_TYPE | STATX_MODE | STATX_INO | STATX_UID | STATX_GID | STATX_ATIME | STATX_MTIME;
     if (statx(path, "", AT_EMPTY_PATH, wanted, &status_) != 0) {
         const std::error_code error = LastError();
         ::close(path);
@@ -115,6 +115,9 @@ std::optional<Refusal> SaveFile::ReadBlock(SaveBlock& block) {
     for (std::size_t done = 0; done < SaveBlockSize;) {
         const ssize_t count =
             ::pread(descriptor, block.data() + done, SaveBlockSize - done, off_t(done));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
         if (count < 0) {
             return Refusal{RefusalKind::Unreadable, Notices::ReadFailed, LastError()};
         }
@@ -136,15 +139,30 @@ std::optional<Refusal> SaveFile::OpenForWriting() {
     return std::nullopt;
 }
 
-std::error_code SaveFile::WriteBlock(const SaveBlock& block) {
-    for (std::size_t done = 0; done < SaveBlockSize;) {
+bool SaveFile::NamedBy(const std::filesystem::path& name) const {
+    struct statx now;
+    return statx(AT_FDCWD, name.c_str(), 0, STATX_INO, &now) == 0 &&
+           (now.stx_mask & status_.stx_mask & STATX_INO) &&
+           now.stx_ino == status_.stx_ino && now.stx_dev_major == status_.stx_dev_major &&
+           now.stx_dev_minor == status_.stx_dev_minor;
+}
+
+std::error_code SaveFile::WriteBlock(const SaveBlock& block, std::size_t& written) {
+    for (written = 0; written < SaveBlockSize;) {
         const ssize_t count =
-            ::pwrite(writer_, block.data() + done, SaveBlockSize - done, off_t(done));
+            ::pwrite(writer_, block.data() + written, SaveBlockSize - written, off_t(written));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
         if (count <= 0) {
             return count < 0 ? LastError() : std::make_error_code(std::errc::no_space_on_device);
         }
-        done += std::size_t(count);
+        written += std::size_t(count);
     }
+    return {};
+}
+
+std::error_code SaveFile::Sync() {
     return ::fsync(writer_) == 0 ? std::error_code() : LastError();
 }
 

@@ -117,14 +117,39 @@ std::optional<Refusal> SaveFile::OpenForWriting() {
     return std::nullopt;
 }
 
-std::error_code SaveFile::WriteBlock(const SaveBlock& block) {
+// The same file is the same volume and the same file index.
+bool SaveFile::NamedBy(const std::filesystem::path& name) const {
+    constexpr DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const HANDLE named =
+        CreateFileW(name.c_str(), 0, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (named == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION now, open;
+    const bool same =
+        GetFileInformationByHandle(named, &now) &&
+        GetFileInformationByHandle(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream()))),
+                                   &open) &&
+        now.dwVolumeSerialNumber == open.dwVolumeSerialNumber &&
+        now.nFileIndexHigh == open.nFileIndexHigh && now.nFileIndexLow == open.nFileIndexLow;
+    CloseHandle(named);
+    return same;
+}
+
+std::error_code SaveFile::WriteBlock(const SaveBlock& block, std::size_t& written) {
+    written = 0;
     errno = 0;
-    if (std::fseek(stream(), 0, SEEK_SET) != 0 ||
-        std::fwrite(block.data(), SaveBlockSize, 1, stream()) != 1 || std::fflush(stream()) != 0 ||
-        _commit(_fileno(stream())) != 0) {
+    if (std::fseek(stream(), 0, SEEK_SET) != 0) {
         return CError();
     }
-    return {};
+    written = std::fwrite(block.data(), 1, SaveBlockSize, stream());
+    return written == SaveBlockSize ? std::error_code() : CError();
+}
+
+std::error_code SaveFile::Sync() {
+    errno = 0;
+    return std::fflush(stream()) == 0 && _commit(_fileno(stream())) == 0 ? std::error_code()
+                                                                          : CError();
 }
 
 std::optional<std::uintmax_t> SaveFile::Length() const {

@@ -80,51 +80,100 @@ std::optional<Refusal> SaveRewrite::BackUp() {
     }
     writable_ = true;
     errno = 0;
-    if (!BackUpFile(name_, file_)) {
+    backup_ = BackUpFile(name_, file_);
+    if (!backup_) {
         return BackupRefusal();
     }
     return std::nullopt;
 }
 
-std::optional<Refusal> SaveRewrite::Commit() {
+Refusal SaveRewrite::Unmade(Refusal refusal) {
+    if (backup_) {
+        std::error_code ignored;
+        std::filesystem::remove(*std::exchange(backup_, std::nullopt), ignored);
+    }
+    return refusal;
+}
+
+// What a write that began and failed left: the old block put back where it
+// can be, so that a failure changes nothing.
+Refusal SaveRewrite::WriteFailure(std::size_t written, std::error_code error) {
+    if (written == 0) {
+        return Unmade({RefusalKind::WriteUndone, Notices::WriteUndone, error});
+    }
+    std::size_t undone = 0;
+    if (file_.WriteBlock(block_, undone) || file_.Sync()) {
+        return {RefusalKind::WriteFailed, Notices::WriteFailed, error};
+    }
+    return Unmade({RefusalKind::WriteUndone, Notices::WriteUndone, error});
+}
+
+CommitOutcome SaveRewrite::Commit() && {
+    CommitOutcome outcome;
     if (!writable_) {
         if (auto refusal = file_.OpenForWriting()) {
-            return refusal;
+            outcome.failure = refusal;
+            return outcome;
         }
         writable_ = true;
     }
+    // The last look before the write: another program may have written to
+    // the file or put another under its name since it was read, and its
+    // bytes must not be undone. Times alone would miss a change made within
+    // the file system's granularity, so the block is read again.
+    const Refusal changed{RefusalKind::Changed, Notices::ChangedWhileRewriting, {}};
+    SaveBlock now;
+    if (!file_.NamedBy(name_)) {
+        outcome.failure = Unmade(changed);
+        return outcome;
+    }
+    if (auto refusal = file_.ReadBlock(now)) {
+        outcome.failure = Unmade(refusal->kind == RefusalKind::TooSmall ? changed : *refusal);
+        return outcome;
+    }
+    if (now != block_) {
+        outcome.failure = Unmade(changed);
+        return outcome;
+    }
     SaveBuffer = block_;
     PatchSaveBlock(SaveBuffer, options_);
-    std::error_code error = file_.WriteBlock(SaveBuffer);
-    const std::error_code closeError = file_.Close();
-    error = error ? error : closeError;
-    if (error) {
-        return Refusal{RefusalKind::WriteFailed, Notices::WriteFailed, error};
+    std::size_t written = 0;
+    if (const std::error_code error = file_.WriteBlock(SaveBuffer, written)) {
+        outcome.failure = WriteFailure(written, error);
+    } else if (const std::error_code error = file_.Sync()) {
+        outcome.failure = Refusal{RefusalKind::NotConfirmed, Notices::NotConfirmed, error};
+    } else if (!file_.NamedBy(name_)) {
+        outcome.failure = Refusal{RefusalKind::Replaced, Notices::Replaced, {}};
     }
-    return std::nullopt;
+    outcome.backup = backup_;
+    // Once the block is on disk a failing close changes nothing of it.
+    outcome.closeError = file_.Close();
+    return outcome;
 }
 
-void SaveRewrite::Close() {
-    length_ = file_.Length();
+PausedRewrite SaveRewrite::Pause() && {
+    const auto length = file_.Length();
     file_.Close();
+    return PausedRewrite(std::move(*this), length);
 }
 
-std::optional<Refusal> SaveRewrite::ReopenUnchanged() {
+std::variant<SaveRewrite, Refusal> PausedRewrite::Resume() && {
     const auto changed = Refusal{RefusalKind::Changed, Notices::FileChanged, {}};
-    if (auto refusal = file_.Open(name_, SaveAccess::Update, lockWait_)) {
+    SaveFile& file = rewrite_.file_;
+    if (auto refusal = file.Open(rewrite_.name_, SaveAccess::Update, rewrite_.lockWait_)) {
         const bool gone = refusal->kind == RefusalKind::Missing ||
                           refusal->kind == RefusalKind::Folder ||
                           refusal->kind == RefusalKind::NotRegular;
         return gone ? changed : *refusal;
     }
     SaveBlock now;
-    if (auto refusal = file_.ReadBlock(now)) {
+    if (auto refusal = file.ReadBlock(now)) {
         return refusal->kind == RefusalKind::TooSmall ? changed : *refusal;
     }
-    if (now != block_ || !length_ || file_.Length() != length_) {
+    if (now != rewrite_.block_ || !length_ || file.Length() != length_) {
         return changed;
     }
-    return std::nullopt;
+    return std::move(rewrite_);
 }
 
 } // namespace zolt

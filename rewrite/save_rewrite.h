@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "notice.h"
 #include "patch_table.h"
 #include "refusal.h"
 #include "save_fields.h"
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <system_error>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,11 +27,27 @@ struct ByteChange {
     friend bool operator==(const ByteChange&, const ByteChange&) = default;
 };
 
+class PausedRewrite;
+
+// What a commit did: nothing failed, or the refusal that says what the file
+// now holds; `backup` names the backup made for it, which stays; a close that
+// failed once the block was on disk undoes nothing and is only `closeError`.
+struct CommitOutcome {
+    std::optional<Refusal> failure;
+    std::optional<std::filesystem::path> backup;
+    std::error_code closeError;
+
+    const Notice& notice() const { return failure ? failure->notice : Notices::Done; }
+};
+
 // One rewrite of one save: the file opened, checked, locked and its block
-// read, ready to be written. Nothing is opened for writing until BackUp or
-// Commit, and the lock is held until Commit, Close or the end of the object.
+// read, ready to be written. The lock is held until Commit or Pause, which
+// take the object, so that nothing is written twice or after a pause.
 class SaveRewrite {
 public:
+    SaveRewrite(SaveRewrite&&) noexcept = default;
+    SaveRewrite& operator=(SaveRewrite&&) noexcept = default;
+
     // The block as read from the file, before any patch.
     const SaveBlock& block() const { return block_; }
 
@@ -50,34 +69,56 @@ public:
     // either case with no backup left.
     std::optional<Refusal> BackUp();
 
-    // Opens the file for writing where BackUp did not (ReadOnly when it does
-    // not open, with nothing written), then writes the block patched in
-    // SaveBuffer, puts it on disk and closes the file: nothing once all of
-    // that is done; WriteFailed once the write has begun and failed.
-    std::optional<Refusal> Commit();
+    // Writes the block patched in SaveBuffer over the file, once the name
+    // still names the file read and the file still holds the block read
+    // (else Changed, nothing written and this rewrite's backup removed), and
+    // puts it on disk. A write that fails part-way puts the old block back
+    // (WriteUndone), or says it could not (WriteFailed); a failed sync is
+    // NotConfirmed; a name that names another file once all is written is
+    // Replaced. ReadOnly where the file does not open for writing.
+    CommitOutcome Commit() &&;
 
-    // Closes the file and lets its lock go, as while a question about it is
-    // open, keeping the block and the length it had.
-    void Close();
-
-    // Opens and reads the same name again after Close, with every check:
-    // Changed when it no longer holds exactly the block and length it had,
-    // or no longer names a file; else the refusals of OpenForRewrite.
-    std::optional<Refusal> ReopenUnchanged();
+    // Lets the file and its lock go, as while a question about it is open,
+    // keeping the block and the length it had.
+    PausedRewrite Pause() &&;
 
 private:
-    SaveRewrite(std::filesystem::path name, const RewriteOptions& options,
-                std::chrono::milliseconds lockWait);
+    friend class PausedRewrite;
     friend std::variant<SaveRewrite, Refusal>
     OpenForRewrite(const std::filesystem::path&, const RewriteOptions&, std::chrono::milliseconds);
+
+    SaveRewrite(std::filesystem::path name, const RewriteOptions& options,
+                std::chrono::milliseconds lockWait);
+    // This rewrite's refusal before the write, its backup removed.
+    Refusal Unmade(Refusal refusal);
+    // A write that failed after `written` bytes, undone where it can be.
+    Refusal WriteFailure(std::size_t written, std::error_code error);
 
     std::filesystem::path name_;
     RewriteOptions options_;
     std::chrono::milliseconds lockWait_;
     SaveFile file_;
     SaveBlock block_{};
-    std::optional<std::uintmax_t> length_; // kept by Close
     bool writable_ = false;
+    std::optional<std::filesystem::path> backup_;
+};
+
+// A rewrite whose file is let go while its user is asked, holding what it
+// read.
+class PausedRewrite {
+public:
+    // Opens and reads the same name again, with every check: Changed when it
+    // no longer holds exactly the block and length it had, or no longer names
+    // a file; else the refusals of OpenForRewrite.
+    std::variant<SaveRewrite, Refusal> Resume() &&;
+
+private:
+    friend class SaveRewrite;
+    explicit PausedRewrite(SaveRewrite&& rewrite, std::optional<std::uintmax_t> length)
+        : rewrite_(std::move(rewrite)), length_(length) {}
+
+    SaveRewrite rewrite_;
+    std::optional<std::uintmax_t> length_;
 };
 
 // Checks the request and opens the named file for it, in the order of their

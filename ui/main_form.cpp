@@ -262,22 +262,21 @@ void TForm1::Button1Click() {
         ShowNotice(refusal->notice);
         return;
     }
-    auto& save = std::get<zolt::SaveRewrite>(opened);
-    if (const auto foreign = save.FirstForeignField()) {
+    if (const auto foreign = std::get<zolt::SaveRewrite>(opened).FirstForeignField()) {
         // A box may stay open for minutes: the file is let go meanwhile, so
         // that other rewrites need not wait for the answer, and the answer
         // holds only for the file as it was when asked.
-        save.Close();
+        auto paused = std::get<zolt::SaveRewrite>(std::move(opened)).Pause();
         if (ShowNotice(zolt::WindowTexts::ForeignSaveQuestion(*foreign)) != MessageBoxResult::Yes) {
             return;
         }
-        if (const auto refusal = save.ReopenUnchanged()) {
+        opened = std::move(paused).Resume();
+        if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
             ShowNotice(refusal->notice);
             return;
         }
     }
-    const auto failure = save.Commit();
-    ShowNotice(failure ? failure->notice : zolt::Notices::Done);
+    ShowNotice(std::get<zolt::SaveRewrite>(std::move(opened)).Commit().notice());
 }
 
 int TForm1::ShowNotice(const zolt::Notice& notice) {

@@ -86,9 +86,10 @@ TEST(DriverTexts, SpeaksJapaneseWhenTheFirstLocaleVariableSetAsksForIt) {
 TEST(RefusalWords, EveryKindHasItsCodeAndWordsInBothLanguages) {
     const std::set<std::string_view> codes = {
         "missing",      "not-a-file", "too-small", "unreadable", "read-only",     "busy",
-        "lock-refused", "foreign",    "changed",   "no-option",  "backup-failed", "write-failed"};
+        "lock-refused", "foreign",    "changed",   "no-option",  "backup-failed", "write-failed",
+        "write-undone", "not-confirmed", "replaced"};
     std::set<std::string_view> found;
-    for (int kind = 0; kind <= int(RefusalKind::WriteFailed); ++kind) {
+    for (int kind = 0; kind < RefusalKindCount; ++kind) {
         const std::string_view code = RefusalCode(RefusalKind(kind));
         EXPECT_TRUE(codes.contains(code)) << kind << " " << code;
         found.insert(code);

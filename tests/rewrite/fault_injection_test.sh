@@ -13,7 +13,9 @@ require strace
 save="$work/SAVE.USG"
 unreadable="cannot read the file"
 open_failed="cannot open the file for writing (nothing was written)"
-write_failed="cannot write the file (it may be damaged): Input/output error"
+write_undone="cannot write the file (it holds its old bytes again): Input/output error"
+not_confirmed="the new bytes were written but not confirmed on disk: Input/output error"
+close_failed="warning: rewritten and on disk, but the file did not close cleanly: Input/output error"
 
 # fault INJECTION NOTICE UNTOUCHED [FLAGS]: the call that strace's INJECTION
 # names fails, among the calls on the save, or among all calls of its kind
@@ -92,12 +94,28 @@ for flags in "-a" "-b -a"; do
     fault "all:openat:error=EIO:when=$write_open" "$open_failed: Input/output error" yes "$flags"
     fault "all:openat:error=ETXTBSY:when=$write_open" "$open_failed: Text file busy" yes "$flags"
 done
-fault pwrite64:error=EIO:when=1 "$write_failed" yes
-fault fsync:error=EIO:when=1 "$write_failed" no
+fault pwrite64:error=EIO:when=1 "$write_undone" yes
+fault fsync:error=EIO:when=1 "$not_confirmed" no
+cp "$work/original" "$work/rewritten"
+patch_by_layout "$work/rewritten" $(seq 16)
+check "fsync:error=EIO: the new bytes were written" cmp -s "$save" "$work/rewritten"
+
+# closed_after_sync INJECTION FLAGS: a close that fails once the block is on
+# disk undoes nothing: the file is rewritten, and said so, with a warning.
+closed_after_sync() {
+    rm -f "$save"*
+    make_save "$save" 3014
+    cp "$save" "$work/original"
+    run strace -f -o /dev/null -P "$save" -e inject="$1" "$rewrite" $2 "$save"
+    check "$2, $1: exit 0" status_is 0
+    check "$2, $1: rewritten" out_is "$save: rewritten"
+    check "$2, $1: a warning" err_is "zolt-rewrite: $save: $close_failed"
+    check "$2, $1: the file is rewritten" cmp -s "$save" "$work/rewritten"
+}
 for flags in "-a" "-b -a"; do
     trace_save "$flags"
-    fault "close:error=EIO:when=$(nth_save_close pwrite64)" "$write_failed" no "$flags" # the one written to
-    fault "close:error=EIO:when=$(nth_save_close flock)" "$write_failed" no "$flags" # the one locked
+    closed_after_sync "close:error=EIO:when=$(nth_save_close pwrite64)" "$flags" # the one written to
+    closed_after_sync "close:error=EIO:when=$(nth_save_close flock)" "$flags" # the one locked
 done
 
 # A file system that refuses the lock (a network one without its lock

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <variant>
 
@@ -68,7 +69,7 @@ TEST_F(SaveRewriteTest, HoldsTheBlockAsReadAndWritesOnlyOnCommit) {
     EXPECT_EQ(SaveBuffer, marked);
 
     SaveRewrite rewrite = Opened(save, Options({3, 16}));
-    EXPECT_EQ(rewrite.Commit(), std::nullopt);
+    EXPECT_EQ(std::move(rewrite).Commit().failure, std::nullopt);
     const Bytes after = PatchedByLayout(before, {3, 16});
     EXPECT_EQ(ReadBytes(save), after);
     EXPECT_EQ(Bytes(SaveBuffer.begin(), SaveBuffer.end()),
@@ -141,7 +142,9 @@ TEST_F(SaveRewriteTest, BacksUpTheFileAsOpenedAndThenWrites) {
     EXPECT_EQ(rewrite.BackUp(), std::nullopt);
     EXPECT_EQ(ReadBytes(dir / "SAVE.USG.bak"), before);
     EXPECT_EQ(ReadBytes(save), before);
-    EXPECT_EQ(rewrite.Commit(), std::nullopt);
+    const CommitOutcome outcome = std::move(rewrite).Commit();
+    EXPECT_EQ(outcome.failure, std::nullopt);
+    EXPECT_EQ(outcome.backup, dir / "SAVE.USG.bak");
     EXPECT_EQ(ReadBytes(save), PatchedByLayout(before, 1));
 }
 
@@ -156,14 +159,14 @@ TEST_F(SaveRewriteTest, FindsTheFirstForeignValueOfTheChosenOptionsOnly) {
 TEST_F(SaveRewriteTest, LetsTheFileGoWhileAskingAndRewritesItUnchanged) {
     const Bytes before = ForeignSave();
     WriteBytes(save, before);
-    SaveRewrite rewrite = Opened(save, Options({3, 16}));
-    rewrite.Close();
+    PausedRewrite paused = Opened(save, Options({3, 16})).Pause();
     {
         const auto other = OpenForRewrite(save, Options({1}), std::chrono::milliseconds(100));
         EXPECT_TRUE(std::holds_alternative<SaveRewrite>(other)) << "no lock is held";
     }
-    EXPECT_EQ(rewrite.ReopenUnchanged(), std::nullopt);
-    EXPECT_EQ(rewrite.Commit(), std::nullopt);
+    auto resumed = std::move(paused).Resume();
+    ASSERT_TRUE(std::holds_alternative<SaveRewrite>(resumed));
+    EXPECT_EQ(std::get<SaveRewrite>(std::move(resumed)).Commit().failure, std::nullopt);
     EXPECT_EQ(ReadBytes(save), PatchedByLayout(before, {3, 16}));
 }
 
@@ -219,11 +222,11 @@ TEST_F(SaveRewriteTest, AFileChangedWhileAskingIsLeftAsChanged) {
         WriteBytes(save, before);
         Bytes changed;
         {
-            SaveRewrite rewrite = Opened(save, expected.options);
-            rewrite.Close();
+            PausedRewrite paused = Opened(save, expected.options).Pause();
             expected.change(save);
             changed = std::filesystem::is_regular_file(save) ? ReadBytes(save) : Bytes();
-            const auto refusal = rewrite.ReopenUnchanged();
+            const auto resumed = std::move(paused).Resume();
+            const auto* refusal = std::get_if<Refusal>(&resumed);
             ASSERT_TRUE(refusal) << expected.what;
             EXPECT_EQ(refusal->kind, RefusalKind::Changed) << expected.what;
             EXPECT_EQ(refusal->notice, Notices::FileChanged) << expected.what;
@@ -233,6 +236,59 @@ TEST_F(SaveRewriteTest, AFileChangedWhileAskingIsLeftAsChanged) {
         }
     }
 }
+
+#ifndef _WIN32
+// Another program that writes into the save, or puts another file under its
+// name, between the read and the write (the game saving again, an editor):
+// its bytes stand, nothing is written, and this rewrite's backup goes. On
+// Windows the open file lets no other program write, rename or delete it.
+TEST_F(SaveRewriteTest, AChangeByAnotherProgramBeforeTheWriteIsNeverUndone) {
+    const Bytes before = SaveWithDigits();
+    const auto writtenAt = [&](std::size_t offset) {
+        return [=](const std::filesystem::path& file) {
+            Bytes changed = ReadBytes(file);
+            changed[offset] ^= 1;
+            std::ofstream(file, std::ios::binary | std::ios::in | std::ios::out)
+                .write(reinterpret_cast<const char*>(changed.data()), std::streamsize(changed.size()));
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> change;
+    };
+    const Case cases[] = {
+        {"a byte that no option writes", writtenAt(100)},
+        {"a byte that the option writes", writtenAt(438)},
+        {"the last byte of the block", writtenAt(SaveBlockSize - 1)},
+        {"another file renamed over it",
+         [&](const std::filesystem::path& file) {
+             Bytes other = before;
+             other[0] = 'N';
+             WriteBytes(dir / "NEW.USG", other);
+             std::filesystem::rename(dir / "NEW.USG", file);
+         }},
+        {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+    };
+    for (const Case& expected : cases) {
+        std::filesystem::remove_all(save);
+        std::filesystem::remove(dir / "SAVE.USG.bak");
+        WriteBytes(save, before);
+        SaveRewrite rewrite = Opened(save, Options({1}));
+        ASSERT_EQ(rewrite.BackUp(), std::nullopt) << expected.what;
+        expected.change(save);
+        const Bytes changed = std::filesystem::exists(save) ? ReadBytes(save) : Bytes();
+        const CommitOutcome outcome = std::move(rewrite).Commit();
+        ASSERT_TRUE(outcome.failure) << expected.what;
+        EXPECT_EQ(outcome.failure->kind, RefusalKind::Changed) << expected.what;
+        EXPECT_EQ(outcome.failure->notice, Notices::ChangedWhileRewriting) << expected.what;
+        EXPECT_EQ(outcome.backup, std::nullopt) << expected.what;
+        EXPECT_FALSE(std::filesystem::exists(dir / "SAVE.USG.bak")) << expected.what;
+        if (!changed.empty()) {
+            EXPECT_EQ(ReadBytes(save), changed) << expected.what;
+        }
+    }
+}
+#endif
 
 } // namespace
 } // namespace zolt

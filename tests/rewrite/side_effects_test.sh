@@ -72,15 +72,16 @@ a rewrite|-a|11|1
 TABLE
 
 # A rewrite makes no more system calls on the save and its descriptors than
-# it did when counted: 12 (the look, the checks, the opens for reading and
-# for writing, the lock, the read, the write, the flush and the closes).
+# it did when counted: 13 (the look, the checks, the opens for reading and
+# for writing, the lock, the read, the read again right before the write,
+# the write, the flush and the closes).
 calls_on_save() {
     strace -f -y -o "$work/trace" "$rewrite" "$@" "$save" >"$work/out" 2>"$work/err"
     grep -cF "<$save>" "$work/trace"
 }
 make_save "$save" 3014
 calls=$(calls_on_save -a)
-check "a rewrite makes $calls system calls on the save, no more than 12" [ "$calls" -le 12 ]
+check "a rewrite makes $calls system calls on the save, no more than 13" [ "$calls" -le 13 ]
 check "... and is done" out_is "$save: rewritten"
 
 # The dry run refuses what the rewrite refuses, with the same reason, and
