@@ -160,18 +160,20 @@ bytes_at() { dd if="$1" bs=1 skip="$2" count="$3" status=none; }
 # run ARGS...: the status, standard output and error land in $work, with line
 # ends as Linux writes them.
 #
-# Under Wine, a run that ends with status 1 having printed nothing at all was
-# ended by Wine before the program ran: every way in which zolt-rewrite ends
-# with 1 prints a line, and zolt.exe always ends with 0. Wine does not say
-# why (WINEDEBUG=-all, which the tests need, silences its own errors); it was
-# seen in two of some ten runs of the whole test command. Such a run is run
-# once more, and the test's output says so.
+# Under Wine, a run that ends with status 1 having printed nothing at all, or
+# nothing but Wine's own "wine client error:" line, was ended by Wine before
+# the program ran: every way in which zolt-rewrite ends with 1 prints a line
+# of its own, and zolt.exe always ends with 0. The client error is what a
+# start says when it meets the prefix's server as it shuts down; without it
+# Wine does not say why (WINEDEBUG=-all, which the tests need, silences its
+# own errors). Such a run is run once more, and the test's output says so.
 run() {
     "$@" >"$work/out" 2>"$work/err"
     echo $? >"$work/status"
-    if [[ ${1##*/} == wine && $(cat "$work/status") == 1 && ! -s $work/out && ! -s $work/err ]]; then
-        echo "#   Wine ended this run with status 1 before it printed anything; run again:" \
-            "$(printf '%q ' "$@")"
+    if [[ ${1##*/} == wine && $(cat "$work/status") == 1 && ! -s $work/out ]] &&
+        ! grep -qv '^wine client error:' "$work/err"; then
+        echo "#   Wine ended this run with status 1 before the program spoke" \
+            "($(head -c 200 "$work/err" | tr '\n' ' ')); run again:" "$(printf '%q ' "$@")"
         "$@" >"$work/out" 2>"$work/err"
         echo $? >"$work/status"
     fi

@@ -114,8 +114,9 @@ void HelpTest::tableOfMessagesExplainsEveryNoticeOfTheWindows() {
     using namespace zolt::Notices;
     namespace texts = zolt::WindowTexts;
     for (const zolt::Notice* notice :
-         {&NoFile, &NoOption, &OpenFailed, &TooSmall, &ReadFailed, &WriteFailed, &Busy,
-          &FileChanged, &LockFailed, &texts::UnusableName, &texts::DropOneFile,
+         {&NoFile, &NoOption, &OpenFailed, &TooSmall, &ReadFailed, &WriteFailed, &WriteUndone,
+          &NotConfirmed, &Busy, &FileChanged, &ChangedWhileRewriting, &Replaced, &LockFailed,
+          &texts::UnusableName, &texts::DropOneFile,
           &texts::DropNoFolder, &texts::DropNotHere}) {
         const QString row =
             QStringLiteral("<tr><td>%1</td>").arg(QString::fromStdString(notice->text));
