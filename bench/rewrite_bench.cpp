@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints how long RewriteSaveFile takes against the fewest system calls that
-// do the same work, and whether its cost grows with the file's length.
+// Prints how long RewriteSaveFile takes, with a line of report for each file,
+// against the fewest system calls that do the same work, and whether its cost
+// grows with the file's length.
 //
 //   build/bench/rewrite_bench [FOLDER]
 //
@@ -28,7 +29,18 @@ namespace fs = std::filesystem;
 
 const zolt::RewriteOptions AllOptions = zolt::RewriteOptions{}.set();
 
-// open, pread, patch, pwrite, fsync, close: the floor for rewriting a block.
+// Where each rewrite's line goes, as a driver's output would.
+const int Report = open("/dev/null", O_WRONLY | O_CLOEXEC);
+
+void ReportLine(const fs::path& file) {
+    const std::string line = file.string() + ": rewritten\n";
+    if (write(Report, line.data(), line.size()) != ssize_t(line.size())) {
+        throw std::runtime_error("cannot report " + file.string());
+    }
+}
+
+// open, pread, patch, pwrite, fsync, close and a line: the floor for
+// rewriting a block and saying so.
 void RewriteWithSystemCalls(const fs::path& file) {
     const int fd = open(file.c_str(), O_RDWR);
     zolt::SaveBlock block;
@@ -40,12 +52,14 @@ void RewriteWithSystemCalls(const fs::path& file) {
         close(fd) != 0) {
         throw std::runtime_error("cannot write " + file.string());
     }
+    ReportLine(file);
 }
 
 void RewriteWithTool(const fs::path& file) {
     if (zolt::RewriteSaveFile(file, AllOptions) != zolt::Notices::Done) {
         throw std::runtime_error("cannot rewrite " + file.string());
     }
+    ReportLine(file);
 }
 
 void MakeFile(const fs::path& file, std::uintmax_t size) {
@@ -99,7 +113,7 @@ int main(int argc, char** argv) {
     fs::remove_all(folder);
     fs::create_directories(folder);
 
-    constexpr int FileCount = 200;
+    constexpr int FileCount = 500;
     std::vector<fs::path> tool;
     std::vector<fs::path> floor;
     for (int index = 0; index < FileCount; ++index) {
