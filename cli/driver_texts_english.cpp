@@ -65,7 +65,8 @@ constexpr TextEntry Texts[] = {
      "With --json, \"code\" says what came of each FILE, in every language: shown\n"
      "(every value holds digits), not-digits (some value does not), or why it was\n"
      "refused: missing, not-a-file, too-small, unreadable, read-only, busy,\n"
-     "lock-refused, foreign, changed, no-option, backup-failed, write-failed."},
+     "lock-refused, foreign, changed, no-option, backup-failed, write-undone,\n"
+     "write-failed, not-confirmed, replaced."},
     {Text::HelpLanguage,
      "The words are Japanese when LC_ALL, else LC_MESSAGES, else LANG begins with\n"
      "\"ja\" (on Windows: when the user interface is Japanese), English otherwise;\n"

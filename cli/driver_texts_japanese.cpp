@@ -68,7 +68,7 @@ constexpr TextEntry Texts[] = {
                       "shown（すべての値が数字）、not-digits（数字ではない値がある）、\n"
                       "または拒否の理由: missing、not-a-file、too-small、unreadable、\n"
                       "read-only、busy、lock-refused、foreign、changed、no-option、\n"
-                      "backup-failed、write-failed。"},
+                      "backup-failed、write-undone、write-failed、not-confirmed、replaced。"},
     {Text::HelpLanguage, "LC_ALL、なければ LC_MESSAGES、なければ LANG が \"ja\" で始まる時\n"
                          "（Windows ではユーザーインターフェースが日本語の時）は日本語で、\n"
                          "それ以外は英語で話します。どちらでも行の形は同じです。言葉を照合する\n"
