@@ -11,6 +11,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -352,6 +353,33 @@ void TForm1::ScrollTo(int bar, int position) {
     }
 }
 
+// Scrolls by the lines per notch that the user chose (or a page), adding up
+// the parts of a notch that high-resolution wheels send. `delta` is as the
+// message gives it: away from the user, or to the right, is positive.
+void TForm1::Wheel(int bar, int delta) {
+    UINT lines = 3;
+    SystemParametersInfoW(bar == SB_VERT ? SPI_GETWHEELSCROLLLINES : SPI_GETWHEELSCROLLCHARS, 0,
+                          &lines, 0);
+    const int sign = bar == SB_VERT ? -1 : 1; // up the page is down the bar
+    LONG& pending = bar == SB_HORZ ? wheeled_.x : wheeled_.y;
+    if ((pending < 0) != (delta < 0)) {
+        pending = 0; // turned back: what was left of the other way is dropped
+    }
+    if (lines == WHEEL_PAGESCROLL) {
+        pending += delta;
+        const int pages = pending / WHEEL_DELTA;
+        pending -= pages * WHEEL_DELTA;
+        for (int page = 0; page < std::abs(pages); ++page) {
+            Scroll(bar, sign * pages > 0 ? SB_PAGEDOWN : SB_PAGEUP);
+        }
+        return;
+    }
+    pending += delta * LONG(lines);
+    const int whole = pending / WHEEL_DELTA;
+    pending -= whole * WHEEL_DELTA;
+    ScrollTo(bar, GetScrollPos(clientArea_, bar) + sign * whole * Scaled(16));
+}
+
 // Scrolls the client area the least that shows the whole control, when it is
 // one of the area's.
 void TForm1::ScrollIntoView(HWND control) {
@@ -537,6 +565,10 @@ bool TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_DROPFILES:
         DropFiles(reinterpret_cast<HDROP>(wParam));
         return true;
+    case WM_MOUSEWHEEL: // the contents scroll, whatever has the focus
+    case WM_MOUSEHWHEEL:
+        result = SendMessageW(clientArea_, message, wParam, lParam);
+        return true;
     case WM_DESTROY:
         PostQuitMessage(0);
         return true;
@@ -578,6 +610,12 @@ LRESULT CALLBACK TForm1::ClientAreaProcedure(HWND area, UINT message, WPARAM wPa
     case WM_VSCROLL:
         TApplication::Instance().Guard(
             [&] { form->Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam)); });
+        return 0;
+    case WM_MOUSEWHEEL: // from the focused component too, which passes it up
+    case WM_MOUSEHWHEEL:
+        TApplication::Instance().Guard([&] {
+            form->Wheel(message == WM_MOUSEHWHEEL ? SB_HORZ : SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam));
+        });
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;

@@ -56,6 +56,7 @@ private:
     void Layout();
     void Scroll(int bar, WORD request);
     void ScrollTo(int bar, int position);
+    void Wheel(int bar, int delta);
     void ScrollIntoView(HWND control);
     void PaintBevels(HDC device) const;
     void DropFiles(HDROP drop);
@@ -71,6 +72,9 @@ private:
     HWND tooltips_ = nullptr;
     HWND lastFocus_ = nullptr;
     POINT scrolled_{0, 0};
+    // Wheel turns not yet scrolled, in 1/WHEEL_DELTA of a line, as a
+    // high-resolution wheel or a touchpad sends them.
+    POINT wheeled_{0, 0};
     int dpi_ = 96; // pixels per inch of the window's screen
     std::array<HFONT, zolt::MainWindowTable::Faces.size()> fonts_{};
     // The components' windows in the table's order; none for a bevel.

@@ -339,6 +339,46 @@ TEST_F(Win32FormTest, TabScrollsTheFocusedControlIntoView) {
     }
 }
 
+// The wheel scrolls the contents by the system's lines per notch (three
+// lines of 16 pixels at 96 dpi), sent to the focused component as Windows
+// sends it; the parts of a notch that a high-resolution wheel sends add up,
+// and a touchpad's sideways turns leave a window that scrolls only up and
+// down as it is.
+TEST_F(Win32FormTest, WheelScrollsTheContentsWhereTheyScroll) {
+    const HWND area = form->ClientArea();
+    const HWND focused = Named("CheckBox1");
+    SetFocus(focused);
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_ALL;
+    GetScrollInfo(area, SB_VERT, &bar);
+    const int last = std::max(0, bar.nMax - int(bar.nPage) + 1);
+    UINT lines = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    const int notch = int(lines) * Scaled(16, ScreenDpi());
+    const auto turn = [&](int delta) {
+        SendMessageW(focused, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
+        return GetScrollPos(area, SB_VERT);
+    };
+    const int line = Scaled(16, ScreenDpi());
+    const auto within = [&](int position) { return std::clamp(position, 0, last); };
+    ASSERT_EQ(GetScrollPos(area, SB_VERT), 0);
+    EXPECT_EQ(turn(-WHEEL_DELTA), within(notch)) << "one notch towards the user";
+    EXPECT_EQ(turn(-WHEEL_DELTA), within(2 * notch));
+    const int down = within(2 * notch);
+    EXPECT_EQ(turn(WHEEL_DELTA / (2 * int(lines))), down) << "half a line scrolls nothing";
+    EXPECT_EQ(turn(WHEEL_DELTA / (2 * int(lines))), within(down - line)) << "two halves, a line";
+    for (int notches = 0; notches < 100; ++notches) {
+        turn(-WHEEL_DELTA);
+    }
+    EXPECT_EQ(GetScrollPos(area, SB_VERT), last) << "no further than the end";
+    RECT place;
+    GetWindowRect(Named("Button2"), &place);
+    EXPECT_TRUE(Inside(place, VisiblePartOf(area))) << "the contents moved with the bar";
+    SendMessageW(focused, WM_MOUSEHWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    EXPECT_EQ(GetScrollPos(area, SB_HORZ), 0);
+}
+
 // On a move to a screen of another density, Windows sends the new density
 // and a rectangle: the window takes that rectangle and lays itself out anew.
 TEST_F(Win32FormTest, DensityChangeRemakesFontsAndLayout) {
