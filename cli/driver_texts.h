@@ -74,6 +74,7 @@ enum class Text {
     RefusedForeign, // {0} the offset, {1} its bytes in hexadecimal
     RefusedChanged,
     RefusedBackupFailed,
+    LeftBehind, // {0} the name of a file that could not be removed
     RefusedWriteFailed,
 };
 inline constexpr int TextCount = int(Text::RefusedWriteFailed) + 1;

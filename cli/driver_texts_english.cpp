@@ -146,6 +146,7 @@ constexpr TextEntry Texts[] = {
      "-f rewrites it"},
     {Text::RefusedChanged, "the file changed while it was checked (nothing was written)"},
     {Text::RefusedBackupFailed, "cannot make the backup (nothing was written)"},
+    {Text::LeftBehind, "{0} is left, as it cannot be removed"},
     {Text::RefusedWriteFailed, "cannot write the file (it may be damaged)"},
 };
 

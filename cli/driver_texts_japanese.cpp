@@ -149,6 +149,7 @@ constexpr TextEntry Texts[] = {
      "{1}）。-f で書き換えます"},
     {Text::RefusedChanged, "確認中にファイルが変更されました（何も書き込んでいません）"},
     {Text::RefusedBackupFailed, "バックアップを作成できませんでした（何も書き込んでいません）"},
+    {Text::LeftBehind, "{0} を削除できず、残っています"},
     {Text::RefusedWriteFailed, "ファイルに書き込めませんでした（ファイルが壊れたかもしれません）"},
 };
 
