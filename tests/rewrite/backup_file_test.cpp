@@ -5,7 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace zolt {
+
+// A failure as its reason and the names it left, where a check shows it.
+void PrintTo(const BackupFailure& failure, std::ostream* out) {
+    *out << failure.error.category().name() << " " << failure.error.value() << " ("
+         << failure.error.message() << ")";
+    for (const auto& leftover : failure.leftovers) {
+        *out << ", left " << leftover;
+    }
+}
+
 namespace {
 
 using testing::PatternBytes;
@@ -151,6 +165,27 @@ TEST(BackUpFile, FailsWithTheSystemsReasonWhenTheFolderIsGone) {
     EXPECT_EQ(BackUpFile(save, open), (std::variant<std::filesystem::path, BackupFailure>(gone)));
     EXPECT_EQ(CanBackUpFile(save, open), gone);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// The system's own error, as the system gives it: on Windows its code, not
+// the C library's errno.
+TEST(BackUpFile, FailsWithTheSystemsReasonWhereTheBackupsFolderIsMissing) {
+#ifdef _WIN32
+    const std::error_code missing(ERROR_PATH_NOT_FOUND, std::system_category());
+#else
+    const auto missing = std::make_error_code(std::errc::no_such_file_or_directory);
+#endif
+    TempDir dir;
+    const auto save = dir / "SAVE.USG";
+    WriteBytes(save, PatternBytes(SaveBlockSize));
+    SaveFile open;
+    ASSERT_FALSE(open.Open(save, SaveAccess::Update));
+    const auto elsewhere = dir / "missing" / "SAVE.USG";
+
+    EXPECT_EQ(BackUpFile(elsewhere, open),
+              (std::variant<std::filesystem::path, BackupFailure>(BackupFailure{missing})));
+    EXPECT_EQ(CanBackUpFile(elsewhere, open), BackupFailure{missing});
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"SAVE.USG"});
 }
 
 } // namespace
