@@ -2,7 +2,6 @@
 #include "pending_copy.h"
 
 #include <cerrno>
-#include <optional>
 #include <string>
 #include <utility>
 

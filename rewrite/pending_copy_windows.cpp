@@ -7,8 +7,8 @@
 namespace zolt {
 namespace {
 
-// The error of the Windows call that just failed. A failure that left no
-// code (a write that took nothing, say) is still one.
+// The error of the Windows call that just failed; one that left no code (a
+// read that the C library refused itself) is still a failure.
 std::error_code LastError() {
     const DWORD code = GetLastError();
     return {int(code ? code : ERROR_GEN_FAILURE), std::system_category()};
@@ -17,8 +17,11 @@ std::error_code LastError() {
 std::error_code WriteAll(HANDLE file, const char* bytes, std::size_t count) {
     while (count > 0) {
         DWORD written = 0;
-        if (!WriteFile(file, bytes, DWORD(count), &written, nullptr) || written == 0) {
+        if (!WriteFile(file, bytes, DWORD(count), &written, nullptr)) {
             return LastError();
+        }
+        if (written == 0) { // a write that takes nothing is one that cannot go on
+            return {ERROR_WRITE_FAULT, std::system_category()};
         }
         bytes += written;
         count -= written;
