@@ -61,7 +61,8 @@ enum class Text {
     WriteErrorStopped,
     UnforeseenError,
     CloseWarning,
-    BackupIs, // {0} the backup's name
+    BackupIs,   // {0} the backup's name
+    LeftBehind, // {0} the name of a file that could not be removed
     // Refusals, one for each kind.
     RefusedNoName,
     RefusedMissing,

@@ -133,6 +133,7 @@ constexpr TextEntry Texts[] = {
     {Text::UnforeseenError, "unforeseen error"},
     {Text::CloseWarning, "warning: rewritten and on disk, but the file did not close cleanly"},
     {Text::BackupIs, "the backup is {0}"},
+    {Text::LeftBehind, "{0} is left, as it cannot be removed"},
     {Text::RefusedNoName, "no file name (the argument is empty)"},
     {Text::RefusedMissing, "cannot find the file"},
     {Text::RefusedFolder, "is a folder, not a save file"},

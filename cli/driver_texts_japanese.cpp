@@ -135,6 +135,7 @@ constexpr TextEntry Texts[] = {
     {Text::UnforeseenError, "予期しないエラー"},
     {Text::CloseWarning, "警告: 書き換えてディスクに保存しましたが、ファイルを正しく閉じられませんでした"},
     {Text::BackupIs, "バックアップは {0} です"},
+    {Text::LeftBehind, "{0} を削除できず、残っています"},
     {Text::RefusedNoName, "ファイル名がありません（引数が空です）"},
     {Text::RefusedMissing, "ファイルが見つかりません"},
     {Text::RefusedFolder, "フォルダです（セーブデータのファイルではありません）"},

@@ -2,6 +2,7 @@
 #include "refusal_words.h"
 
 #include "system_reason.h"
+#include "text_conversion.h"
 
 namespace zolt {
 namespace {
@@ -53,6 +54,10 @@ std::string RefusalWords(const Refusal& refusal, Language language, const SaveFi
                 : std::string(text);
     if (refusal.error) {
         words += ": " + SystemReason(refusal.error, language);
+    }
+    for (const std::filesystem::path& leftover : refusal.leftovers) {
+        words +=
+            "; " + Filled(TextOf(Text::LeftBehind, language), {VisibleName(Utf8OfPath(leftover))});
     }
     return words;
 }

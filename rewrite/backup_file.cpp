@@ -4,7 +4,6 @@
 #include "pending_copy.h"
 
 #include <string>
-#include <system_error>
 
 namespace zolt {
 namespace {
@@ -18,28 +17,30 @@ std::filesystem::path BackupName(const std::filesystem::path& file, unsigned suf
 
 } // namespace
 
-std::optional<std::filesystem::path> BackUpFile(const std::filesystem::path& file,
-                                                const SaveFile& source) {
+std::variant<std::filesystem::path, BackupFailure> BackUpFile(const std::filesystem::path& file,
+                                                              const SaveFile& source) {
     PendingCopy copy(file, source);
-    if (!copy.complete()) {
-        return std::nullopt;
-    }
-    for (unsigned suffix = 0;; ++suffix) {
+    BackupFailure failure{copy.error()};
+    for (unsigned suffix = 0; !failure.error; ++suffix) {
         std::filesystem::path name = BackupName(file, suffix);
-        switch (copy.PublishAs(name)) {
-        case PendingCopy::Outcome::Published:
+        if (copy.PublishAs(name, failure) == PendingCopy::Outcome::Published) {
             return name;
-        case PendingCopy::Outcome::NameTaken:
-            continue;
-        case PendingCopy::Outcome::Failed:
-            return std::nullopt;
         }
     }
+    copy.Discard(failure);
+    return failure;
 }
 
-bool CanBackUpFile(const std::filesystem::path& file, const SaveFile& source) {
-    if (!PendingCopy(file, source).complete()) {
-        return false;
+std::optional<BackupFailure> CanBackUpFile(const std::filesystem::path& file,
+                                           const SaveFile& source) {
+    PendingCopy copy(file, source);
+    BackupFailure failure{copy.error()};
+    if (!failure.error) {
+        copy.TryPublishing(file, failure);
+    }
+    copy.Discard(failure);
+    if (failure.error) {
+        return failure;
     }
     // The first free name is the one BackUpFile would give the copy; a name
     // that cannot be looked up (too long for the folder, say) it could not
@@ -48,10 +49,10 @@ bool CanBackUpFile(const std::filesystem::path& file, const SaveFile& source) {
         std::error_code error;
         const auto type = std::filesystem::symlink_status(BackupName(file, suffix), error).type();
         if (type == std::filesystem::file_type::not_found) {
-            return true;
+            return std::nullopt;
         }
         if (error) {
-            return false;
+            return BackupFailure{error};
         }
     }
 }

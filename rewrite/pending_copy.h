@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "backup_file.h"
 #include "save_file.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace zolt {
 
@@ -23,22 +25,35 @@ public:
     // its owner and group, as far as the process may give them, and its
     // set-id and sticky bits only where it may give both, as cp -p does.
     PendingCopy(const std::filesystem::path& file, const SaveFile& source);
+    // Removes what was neither published nor discarded.
     ~PendingCopy();
     PendingCopy(const PendingCopy&) = delete;
     PendingCopy& operator=(const PendingCopy&) = delete;
 
-    // Whether the copy is whole and on disk.
-    bool complete() const { return complete_; }
+    // The system's error that kept the copy from being whole and on disk;
+    // none once it is.
+    const std::error_code& error() const { return error_; }
 
     enum class Outcome { Published, NameTaken, Failed };
 
-    // Gives the copy the name, on disk, unless a file has that name already.
-    Outcome PublishAs(const std::filesystem::path& name);
+    // Gives the copy the name, on disk, unless a file has that name already;
+    // what Failed is noted in `failure`.
+    Outcome PublishAs(const std::filesystem::path& name, BackupFailure& failure);
+
+    // Takes the step that PublishAs takes, to a second temporary name beside
+    // `file`, and removes that name again: where PublishAs could not publish
+    // the copy, what failed is noted in `failure`. Leaves the copy to Discard.
+    void TryPublishing(const std::filesystem::path& file, BackupFailure& failure);
+
+    // Closes the copy and removes its temporary name, if it has one; what
+    // failed is noted in `failure`.
+    void Discard(BackupFailure& failure);
 
 private:
-    bool complete_ = false;
-    int descriptor_ = -1;
+    std::error_code error_;
+    int descriptor_ = -1;                 // the open copy, on POSIX
     std::filesystem::path temporaryName_; // empty while the copy has no name
+    bool linkOnly_ = false;               // the file system has no rename that replaces nothing
 };
 
 // A temporary name beside `file` for a copy that cannot be made under no
@@ -66,40 +81,58 @@ inline std::filesystem::path TemporaryCopyName(const std::filesystem::path& file
     return std::filesystem::path(file).replace_filename(name);
 }
 
-// Creates a file under a temporary name beside `file` with `create`, an
-// exclusive create that returns a descriptor, or -1 and errno; a name that
-// exists already is tried again with another, a hundred times at most.
-// Returns the descriptor and sets `name`, or returns -1.
+// Notes a step's failure: the first error is the backup's, and each name
+// that could not be removed is left.
+inline void Note(BackupFailure& failure, const std::error_code& error,
+                 const std::filesystem::path& leftover = {}) {
+    if (!failure.error) {
+        failure.error = error;
+    }
+    if (!leftover.empty()) {
+        failure.leftovers.push_back(leftover);
+    }
+}
+
+// Whether the system's error says that a file has the name already.
+bool NameTaken(const std::error_code& error);
+
+// Gives something a temporary name beside `file` with `create`, which makes
+// it under the name it is given only where no file has that name, and
+// returns the system's error; a name that is taken is tried again with
+// another, a hundred times at most. Sets `name` once one is given.
 template <class Create>
-int CreateUnderTemporaryName(const std::filesystem::path& file, std::filesystem::path& name,
-                             Create create) {
+std::error_code CreateUnderTemporaryName(const std::filesystem::path& file,
+                                         std::filesystem::path& name, Create create) {
+    std::error_code error;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path candidate = TemporaryCopyName(file);
-        const int descriptor = create(candidate);
-        if (descriptor >= 0) {
+        error = create(candidate);
+        if (!error) {
             name = std::move(candidate);
-            return descriptor;
+            return error;
         }
-        if (errno != EEXIST) {
-            return -1;
+        if (!NameTaken(error)) {
+            return error;
         }
     }
-    return -1;
+    return error;
 }
 
 // Copies the stream from its first byte to its end through `write`, which
-// takes a chunk and says whether all of it was written.
-template <class Write> bool CopyFromStart(std::FILE* from, Write write) {
+// takes a chunk and returns the system's error where not all of it was
+// written; `lastError` gives the system's error of a failed seek or read.
+template <class Write, class LastError>
+std::error_code CopyFromStart(std::FILE* from, Write write, LastError lastError) {
     if (std::fseek(from, 0, SEEK_SET) != 0) {
-        return false;
+        return lastError();
     }
     char chunk[64 * 1024];
     while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, from)) {
-        if (!write(chunk, count)) {
-            return false;
+        if (const std::error_code error = write(chunk, count)) {
+            return error;
         }
     }
-    return !std::ferror(from);
+    return std::ferror(from) ? lastError() : std::error_code();
 }
 
 } // namespace zolt

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,23 +12,35 @@
 namespace zolt {
 namespace {
 
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+// Whether the error of an open or a rename says that the file system lacks
+// what the call asked of it: unnamed files (O_TMPFILE), or a rename that
+// replaces nothing (RENAME_NOREPLACE), as on FUSE, NFS and CIFS. Older
+// kernels take an O_TMPFILE for a folder to write.
+bool Lacking(int error) {
+    return error == EINVAL || error == EOPNOTSUPP || error == ENOSYS || error == EISDIR;
+}
+
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-bool WriteAll(int descriptor, const char* bytes, std::size_t count) {
+std::error_code WriteAll(int descriptor, const char* bytes, std::size_t count) {
     while (count > 0) {
         const ssize_t written = ::write(descriptor, bytes, count);
         if (written < 0 && errno == EINTR) {
             continue;
         }
-        if (written <= 0) {
-            return false;
+        if (written <= 0) { // a write that takes nothing is one that cannot go on
+            return written < 0 ? LastError() : std::make_error_code(std::errc::io_error);
         }
         bytes += written;
         count -= std::size_t(written);
     }
-    return true;
+    return {};
 }
 
 // A time of the save as its open found it; where the file system keeps
@@ -36,13 +49,39 @@ timespec TimeOf(const struct statx& status, unsigned kind, const statx_timestamp
     return status.stx_mask & kind ? timespec{time.tv_sec, time.tv_nsec} : timespec{0, UTIME_OMIT};
 }
 
-bool SyncFolder(const std::filesystem::path& folder) {
+std::error_code SyncFolder(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
-        return false;
+        return LastError();
     }
-    const bool synced = ::fsync(descriptor) == 0;
-    return ::close(descriptor) == 0 && synced;
+    std::error_code error = ::fsync(descriptor) == 0 ? std::error_code() : LastError();
+    if (::close(descriptor) != 0 && !error) {
+        error = LastError();
+    }
+    return error;
+}
+
+// Removes a name; one that cannot be removed is noted as left.
+void Remove(const std::filesystem::path& name, BackupFailure& failure) {
+    if (::unlink(name.c_str()) != 0) {
+        Note(failure, LastError(), name);
+    }
+}
+
+// The copy's descriptor as a name that a link can take.
+std::string NameOfDescriptor(int descriptor) {
+    return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
+std::error_code Linked(const std::string& from, const std::filesystem::path& to, int flags) {
+    return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) == 0 ? std::error_code()
+                                                                              : LastError();
+}
+
+std::error_code Renamed(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0
+               ? std::error_code()
+               : LastError();
 }
 
 enum class Kept { OwnerAndGroup, GroupAlone, Neither };
@@ -63,17 +102,24 @@ Kept GiveOwnerAndGroup(int descriptor, const struct statx& status) {
 
 } // namespace
 
+bool NameTaken(const std::error_code& error) {
+    return error == std::errc::file_exists;
+}
+
 // Unnamed (O_TMPFILE) where the file system allows, so that an interrupted
 // copy leaves nothing; else under a hidden name of its own.
 PendingCopy::PendingCopy(const std::filesystem::path& file, const SaveFile& source) {
     descriptor_ = ::open(FolderOf(file).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (descriptor_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-        descriptor_ =
-            CreateUnderTemporaryName(file, temporaryName_, [](const std::filesystem::path& name) {
-                return ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor_ < 0 && Lacking(errno)) {
+        error_ = CreateUnderTemporaryName(
+            file, temporaryName_, [this](const std::filesystem::path& name) {
+                descriptor_ = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+                return descriptor_ < 0 ? LastError() : std::error_code();
             });
+    } else if (descriptor_ < 0) {
+        error_ = LastError();
     }
-    if (descriptor_ < 0) {
+    if (error_) {
         return;
     }
     // The set-id and sticky bits only go with the owner and group: a set-id
@@ -87,12 +133,16 @@ PendingCopy::PendingCopy(const std::filesystem::path& file, const SaveFile& sour
     const mode_t mode = status.stx_mode & (bothKept ? 07777 : 0777);
     const timespec times[] = {TimeOf(status, STATX_ATIME, status.stx_atime),
                               TimeOf(status, STATX_MTIME, status.stx_mtime)};
-    complete_ = CopyFromStart(source.stream(),
-                              [this](const char* bytes, std::size_t count) {
-                                  return WriteAll(descriptor_, bytes, count);
-                              }) &&
-                ::fchmod(descriptor_, mode) == 0 && ::futimens(descriptor_, times) == 0 &&
-                ::fsync(descriptor_) == 0;
+    error_ = CopyFromStart(
+        source.stream(),
+        [this](const char* bytes, std::size_t count) {
+            return WriteAll(descriptor_, bytes, count);
+        },
+        LastError);
+    if (!error_ && (::fchmod(descriptor_, mode) != 0 || ::futimens(descriptor_, times) != 0 ||
+                    ::fsync(descriptor_) != 0)) {
+        error_ = LastError();
+    }
 }
 
 PendingCopy::~PendingCopy() {
@@ -104,25 +154,98 @@ PendingCopy::~PendingCopy() {
     }
 }
 
-PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name) {
-    // Neither a link nor a rename with RENAME_NOREPLACE replaces a file.
-    const bool published =
-        temporaryName_.empty()
-            ? ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(descriptor_)).c_str(), AT_FDCWD,
-                       name.c_str(), AT_SYMLINK_FOLLOW) == 0
-            : ::renameat2(AT_FDCWD, temporaryName_.c_str(), AT_FDCWD, name.c_str(),
-                          RENAME_NOREPLACE) == 0;
-    if (!published) {
-        return errno == EEXIST ? Outcome::NameTaken : Outcome::Failed;
+// Neither a link nor a rename with RENAME_NOREPLACE replaces a file. A copy
+// under a temporary name takes the backup's by the rename where the file
+// system has it (vfat has no links), else by a link, and then drops the
+// temporary name. The folder goes on disk last, with the backup's name in it.
+PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name,
+                                            BackupFailure& failure) {
+    std::error_code error;
+    if (temporaryName_.empty()) {
+        error = Linked(NameOfDescriptor(descriptor_), name, AT_SYMLINK_FOLLOW);
+    } else if (!linkOnly_) {
+        error = Renamed(temporaryName_, name);
+        linkOnly_ = error && Lacking(error.value());
+        if (!error) {
+            temporaryName_.clear();
+        }
     }
-    temporaryName_.clear();
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    if (::close(descriptor) != 0 || !SyncFolder(FolderOf(name))) {
-        ::unlink(name.c_str());
+    if (linkOnly_) {
+        error = Linked(temporaryName_, name, 0);
+        if (!error) {
+            BackupFailure unlinked;
+            Remove(std::exchange(temporaryName_, {}), unlinked);
+            if (unlinked.error) {
+                // The backup's name goes again: a backup is only said to be
+                // made when nothing is left but it.
+                failure = unlinked;
+                Remove(name, failure);
+                return Outcome::Failed;
+            }
+        }
+    }
+    if (error) {
+        if (NameTaken(error)) {
+            return Outcome::NameTaken;
+        }
+        Note(failure, error);
+        return Outcome::Failed;
+    }
+    error = ::close(std::exchange(descriptor_, -1)) == 0 ? SyncFolder(FolderOf(name)) : LastError();
+    if (error) {
+        Note(failure, error);
+        Remove(name, failure);
         return Outcome::Failed;
     }
     return Outcome::Published;
+}
+
+// The copy takes a second temporary name as PublishAs would give it the
+// backup's: by a link, which is then removed, or by the rename, which leaves
+// it that name alone. The folder goes on disk, as PublishAs would put it.
+void PendingCopy::TryPublishing(const std::filesystem::path& file, BackupFailure& failure) {
+    std::filesystem::path second; // a second name of the copy, to remove
+    std::error_code error;
+    if (temporaryName_.empty()) {
+        error = CreateUnderTemporaryName(file, second, [this](const std::filesystem::path& name) {
+            return Linked(NameOfDescriptor(descriptor_), name, AT_SYMLINK_FOLLOW);
+        });
+    } else if (!linkOnly_) {
+        std::filesystem::path moved;
+        error = CreateUnderTemporaryName(file, moved, [this](const std::filesystem::path& name) {
+            return Renamed(temporaryName_, name);
+        });
+        linkOnly_ = error && Lacking(error.value());
+        if (!error) {
+            temporaryName_ = std::move(moved);
+        }
+    }
+    if (linkOnly_) {
+        error = CreateUnderTemporaryName(file, second, [this](const std::filesystem::path& name) {
+            return Linked(temporaryName_, name, 0);
+        });
+    }
+    if (error) {
+        Note(failure, error);
+        return;
+    }
+    if (!second.empty()) {
+        Remove(second, failure);
+    }
+    if (!failure.error) {
+        if (const std::error_code synced = SyncFolder(FolderOf(file))) {
+            Note(failure, synced);
+        }
+    }
+}
+
+void PendingCopy::Discard(BackupFailure& failure) {
+    if (descriptor_ >= 0 && ::close(std::exchange(descriptor_, -1)) != 0) {
+        Note(failure, LastError());
+    }
+    if (!temporaryName_.empty()) {
+        Remove(std::exchange(temporaryName_, {}), failure);
+    }
 }
 
 } // namespace zolt

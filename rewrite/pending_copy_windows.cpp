@@ -1,65 +1,133 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pending_copy.h"
 
-#include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
 #include <windows.h>
 
 namespace zolt {
+namespace {
+
+// The error of the Windows call that just failed; one that left no code (a
+// read that the C library refused itself) is still a failure.
+std::error_code LastError() {
+    const DWORD code = GetLastError();
+    return {int(code ? code : ERROR_GEN_FAILURE), std::system_category()};
+}
+
+std::error_code WriteAll(HANDLE file, const char* bytes, std::size_t count) {
+    while (count > 0) {
+        DWORD written = 0;
+        if (!WriteFile(file, bytes, DWORD(count), &written, nullptr)) {
+            return LastError();
+        }
+        if (written == 0) { // a write that takes nothing is one that cannot go on
+            return {ERROR_WRITE_FAULT, std::system_category()};
+        }
+        bytes += written;
+        count -= written;
+    }
+    return {};
+}
+
+// Removes a name; one that cannot be removed is noted as left. A read-only
+// copy has to be made writable first.
+void Remove(const std::filesystem::path& name, BackupFailure& failure) {
+    if (!SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL) || !DeleteFileW(name.c_str())) {
+        Note(failure, LastError(), name);
+    }
+}
+
+// Without MOVEFILE_REPLACE_EXISTING the move never replaces a file.
+std::error_code Moved(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? std::error_code()
+                                                                         : LastError();
+}
+
+} // namespace
+
+bool NameTaken(const std::error_code& error) {
+    return error == std::error_code(ERROR_ALREADY_EXISTS, std::system_category()) ||
+           error == std::error_code(ERROR_FILE_EXISTS, std::system_category());
+}
 
 // Under a temporary name of its own beside the file, made with an exclusive
-// create (_wopen's, since the C library's fopen ignores "x").
+// create; the copy is closed once it is on disk.
 PendingCopy::PendingCopy(const std::filesystem::path& file, const SaveFile& save) {
     std::FILE* const source = save.stream();
     BY_HANDLE_FILE_INFORMATION status;
     const HANDLE sourceHandle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(source)));
     if (!GetFileInformationByHandle(sourceHandle, &status)) {
+        error_ = LastError();
         return;
     }
-    // A read-only mode applies from the create on, but the descriptor that
+    // A read-only attribute applies from the create on, but the handle that
     // creates the file may still write it.
-    const int mode =
-        status.dwFileAttributes & FILE_ATTRIBUTE_READONLY ? _S_IREAD : _S_IREAD | _S_IWRITE;
-    descriptor_ =
-        CreateUnderTemporaryName(file, temporaryName_, [mode](const std::filesystem::path& name) {
-            return _wopen(name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, mode);
+    const DWORD attributes = status.dwFileAttributes & FILE_ATTRIBUTE_READONLY
+                                 ? FILE_ATTRIBUTE_READONLY
+                                 : FILE_ATTRIBUTE_NORMAL;
+    HANDLE copy = INVALID_HANDLE_VALUE;
+    error_ = CreateUnderTemporaryName(
+        file, temporaryName_, [&copy, attributes](const std::filesystem::path& name) {
+            copy = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes,
+                               nullptr);
+            return copy == INVALID_HANDLE_VALUE ? LastError() : std::error_code();
         });
-    if (descriptor_ < 0) {
+    if (error_) {
         return;
     }
     // The times are set once every byte is written, which would change them.
-    complete_ = CopyFromStart(source,
-                              [this](const char* bytes, std::size_t count) {
-                                  return _write(descriptor_, bytes, unsigned(count)) == int(count);
-                              }) &&
-                SetFileTime(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor_)), nullptr,
-                            &status.ftLastAccessTime, &status.ftLastWriteTime) &&
-                _commit(descriptor_) == 0;
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    complete_ = _close(descriptor) == 0 && complete_;
+    error_ = CopyFromStart(
+        source,
+        [copy](const char* bytes, std::size_t count) { return WriteAll(copy, bytes, count); },
+        LastError);
+    if (!error_ &&
+        (!SetFileTime(copy, nullptr, &status.ftLastAccessTime, &status.ftLastWriteTime) ||
+         !FlushFileBuffers(copy))) {
+        error_ = LastError();
+    }
+    if (!CloseHandle(copy) && !error_) {
+        error_ = LastError();
+    }
 }
 
 PendingCopy::~PendingCopy() {
-    if (descriptor_ >= 0) {
-        _close(descriptor_);
-    }
     if (!temporaryName_.empty()) {
-        _wchmod(temporaryName_.c_str(), _S_IREAD | _S_IWRITE); // else it cannot be removed
-        _wunlink(temporaryName_.c_str());
+        SetFileAttributesW(temporaryName_.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(temporaryName_.c_str());
     }
 }
 
-PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name) {
-    // Without MOVEFILE_REPLACE_EXISTING the move never replaces a file.
-    if (!MoveFileExW(temporaryName_.c_str(), name.c_str(), MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
-        return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? Outcome::NameTaken
-                                                                           : Outcome::Failed;
+PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name,
+                                            BackupFailure& failure) {
+    if (const std::error_code error = Moved(temporaryName_, name)) {
+        if (NameTaken(error)) {
+            return Outcome::NameTaken;
+        }
+        Note(failure, error);
+        return Outcome::Failed;
     }
     temporaryName_.clear();
     return Outcome::Published;
+}
+
+// The copy moves to a second temporary name, as PublishAs would move it to
+// the backup's, and is then the copy's own.
+void PendingCopy::TryPublishing(const std::filesystem::path& file, BackupFailure& failure) {
+    std::filesystem::path moved;
+    if (const std::error_code error =
+            CreateUnderTemporaryName(file, moved, [this](const std::filesystem::path& name) {
+                return Moved(temporaryName_, name);
+            })) {
+        Note(failure, error);
+        return;
+    }
+    temporaryName_ = std::move(moved);
+}
+
+void PendingCopy::Discard(BackupFailure& failure) {
+    if (!temporaryName_.empty()) {
+        Remove(std::exchange(temporaryName_, {}), failure);
+    }
 }
 
 } // namespace zolt

@@ -3,7 +3,9 @@
 
 #include "notice.h"
 
+#include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace zolt {
 
@@ -32,11 +34,13 @@ enum class RefusalKind {
 inline constexpr int RefusalKindCount = int(RefusalKind::Replaced) + 1;
 
 // A request's refusal or failure: its kind, the system's error where the
-// system gave one, and the notice that the windows show.
+// system gave one, the notice that the windows show, and the files that the
+// failure left behind as it could not remove them (a backup's copy).
 struct Refusal {
     RefusalKind kind;
     Notice notice;
     std::error_code error;
+    std::vector<std::filesystem::path> leftovers{};
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };

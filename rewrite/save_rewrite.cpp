@@ -3,18 +3,15 @@
 
 #include "backup_file.h"
 
-#include <cerrno>
 #include <utility>
 
 namespace zolt {
 namespace {
 
-// A backup that could not be made, with the error of the step that failed
-// as the C library left it in errno, where it did: errno is cleared before
-// the backup is begun.
-Refusal BackupRefusal() {
-    return {RefusalKind::BackupFailed, Notices::BackupFailed,
-            errno ? std::error_code(errno, std::generic_category()) : std::error_code()};
+// A backup that could not be made, with the system's error of the step that
+// failed and the names of the copy that it left.
+Refusal BackupRefusal(const BackupFailure& failure) {
+    return {RefusalKind::BackupFailed, Notices::BackupFailed, failure.error, failure.leftovers};
 }
 
 } // namespace
@@ -65,9 +62,8 @@ std::vector<ByteChange> SaveRewrite::Changes() const {
 }
 
 std::optional<Refusal> SaveRewrite::TryBackUp() const {
-    errno = 0;
-    if (!CanBackUpFile(name_, file_)) {
-        return BackupRefusal();
+    if (const auto failure = CanBackUpFile(name_, file_)) {
+        return BackupRefusal(*failure);
     }
     return std::nullopt;
 }
@@ -79,11 +75,11 @@ std::optional<Refusal> SaveRewrite::BackUp() {
         return refusal;
     }
     writable_ = true;
-    errno = 0;
-    backup_ = BackUpFile(name_, file_);
-    if (!backup_) {
-        return BackupRefusal();
+    const auto backup = BackUpFile(name_, file_);
+    if (const auto* failure = std::get_if<BackupFailure>(&backup)) {
+        return BackupRefusal(*failure);
     }
+    backup_ = std::get<std::filesystem::path>(backup);
     return std::nullopt;
 }
 

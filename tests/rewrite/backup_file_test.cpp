@@ -5,7 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace zolt {
+
+// A failure as its reason and the names it left, where a check shows it.
+void PrintTo(const BackupFailure& failure, std::ostream* out) {
+    *out << failure.error.category().name() << " " << failure.error.value() << " ("
+         << failure.error.message() << ")";
+    for (const auto& leftover : failure.leftovers) {
+        *out << ", left " << leftover;
+    }
+}
+
 namespace {
 
 using testing::PatternBytes;
@@ -13,13 +27,23 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
+// The backup's name, or nothing when the backup failed, which is said.
+std::optional<std::filesystem::path>
+NameOf(const std::variant<std::filesystem::path, BackupFailure>& backup) {
+    if (const auto* failure = std::get_if<BackupFailure>(&backup)) {
+        ADD_FAILURE() << "no backup: " << failure->error.message();
+        return std::nullopt;
+    }
+    return std::get<std::filesystem::path>(backup);
+}
+
 std::optional<std::filesystem::path> BackUp(const std::filesystem::path& file) {
     SaveFile save;
     if (save.Open(file, SaveAccess::Update)) {
         ADD_FAILURE() << "cannot open " << file;
         return std::nullopt;
     }
-    return BackUpFile(file, save);
+    return NameOf(BackUpFile(file, save));
 }
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
@@ -62,8 +86,8 @@ TEST(BackUpFile, BacksUpASaveWhoseBackupNameJustFits) {
         SaveFile open;
         ASSERT_FALSE(open.Open(save, SaveAccess::Update)) << "a name of " << length;
 
-        EXPECT_TRUE(CanBackUpFile(save, open)) << "a name of " << length;
-        ASSERT_EQ(BackUpFile(save, open), dir / (name + ".bak")) << "a name of " << length;
+        EXPECT_EQ(CanBackUpFile(save, open), std::nullopt) << "a name of " << length;
+        ASSERT_EQ(NameOf(BackUpFile(save, open)), dir / (name + ".bak")) << "a name of " << length;
         EXPECT_EQ(ReadBytes(dir / (name + ".bak")), content) << "a name of " << length;
         EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{name, name + ".bak"}))
             << "a name of " << length;
@@ -99,7 +123,7 @@ TEST(BackUpFile, KeepsTheTimesAndTheReadOnlyStateOfTheSave) {
                                      readOnly ? perm_options::remove : perm_options::add);
         SaveFile open; // for reading: a read-only save does not open for update
         ASSERT_FALSE(open.Open(save, SaveAccess::Read));
-        const auto copy = BackUpFile(save, open);
+        const auto copy = NameOf(BackUpFile(save, open));
         ASSERT_TRUE(copy);
         EXPECT_EQ(std::filesystem::last_write_time(*copy), written) << "read-only " << readOnly;
         EXPECT_EQ((std::filesystem::status(*copy).permissions() & perms::owner_write) ==
@@ -118,11 +142,12 @@ TEST(CanBackUpFile, MakesTheCopyAndLeavesNothing) {
     SaveFile open;
     ASSERT_FALSE(open.Open(save, SaveAccess::Update));
 
-    EXPECT_TRUE(CanBackUpFile(save, open));
+    EXPECT_EQ(CanBackUpFile(save, open), std::nullopt);
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"SAVE.USG"});
 }
 
-TEST(BackUpFile, FailsWithoutLeavingAnythingWhenTheFolderIsGone) {
+// The system's reason comes back with the failure, and nothing is left.
+TEST(BackUpFile, FailsWithTheSystemsReasonWhenTheFolderIsGone) {
 #ifdef _WIN32
     GTEST_SKIP() << "an open file's folder cannot be removed on Windows";
 #endif
@@ -136,9 +161,31 @@ TEST(BackUpFile, FailsWithoutLeavingAnythingWhenTheFolderIsGone) {
     std::filesystem::remove(save);
     std::filesystem::remove(folder);
 
-    EXPECT_FALSE(BackUpFile(save, open));
-    EXPECT_FALSE(CanBackUpFile(save, open));
+    const BackupFailure gone{std::make_error_code(std::errc::no_such_file_or_directory)};
+    EXPECT_EQ(BackUpFile(save, open), (std::variant<std::filesystem::path, BackupFailure>(gone)));
+    EXPECT_EQ(CanBackUpFile(save, open), gone);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// The system's own error, as the system gives it: on Windows its code, not
+// the C library's errno.
+TEST(BackUpFile, FailsWithTheSystemsReasonWhereTheBackupsFolderIsMissing) {
+#ifdef _WIN32
+    const std::error_code missing(ERROR_PATH_NOT_FOUND, std::system_category());
+#else
+    const auto missing = std::make_error_code(std::errc::no_such_file_or_directory);
+#endif
+    TempDir dir;
+    const auto save = dir / "SAVE.USG";
+    WriteBytes(save, PatternBytes(SaveBlockSize));
+    SaveFile open;
+    ASSERT_FALSE(open.Open(save, SaveAccess::Update));
+    const auto elsewhere = dir / "missing" / "SAVE.USG";
+
+    EXPECT_EQ(BackUpFile(elsewhere, open),
+              (std::variant<std::filesystem::path, BackupFailure>(BackupFailure{missing})));
+    EXPECT_EQ(CanBackUpFile(elsewhere, open), BackupFailure{missing});
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"SAVE.USG"});
 }
 
 } // namespace
