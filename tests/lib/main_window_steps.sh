@@ -139,23 +139,24 @@ start_and_finish() {
 
 # no_keeps_the_save MAIN SAVE KEPT KEY RIGHT DOWN: presses the start button
 # RIGHT and DOWN pixels from its usual place, answers its question with KEY,
-# which must answer No, and checks that the save is still KEPT.
+# which must close it without Yes, and checks that the save is still KEPT.
 no_keeps_the_save() {
     local main=$1 save=$2 kept=$3 key=$4 question
     click_on Button1 "$5" "$6" # 書き換え開始
     question=$(wait_for_window '^書き換え確認$')
     check "the start button asks before it writes into a save of another kind" [ -n "$question" ]
     keys_to "$question" "$key"
-    check "$key answers No" wait_until_gone '^書き換え確認$'
-    check "after No, the main window is active again, with no notice" wait_until_active "$main"
+    check "$key closes the question" wait_until_gone '^書き換え確認$'
+    check "after $key, the main window is active again, with no notice" wait_until_active "$main"
     check "$key leaves the save byte for byte as it was" cmp "$save" "$kept"
 }
 
 # ask_and_finish MAIN PROGRAM SAVE KEPT EXPECTED: with the fixtures of
 # make_foreign_fixture chosen, ticks CheckBox1 and CheckBox16 and presses the
-# start button four times: Return (No is the default) and n to the question
-# keep the save as it was; y to a save changed while the question was open
-# writes nothing and says so; Alt+Y rewrites it; then finishes with Yes.
+# start button six times: Return (No is the default), n, Escape and Alt+F4
+# to the question keep the save as it was; y to a save changed while the
+# question was open writes nothing and says so; Alt+Y rewrites it; then
+# finishes with Yes.
 ask_and_finish() {
     local main=$1 program=$2 save=$3 kept=$4 expected=$5 question notice
     locate_client_area "$main"
@@ -165,6 +166,8 @@ ask_and_finish() {
     # is makes xdotool's --sync wait seconds for a motion that does not come.
     no_keeps_the_save "$main" "$save" "$kept" Return 0 0
     no_keeps_the_save "$main" "$save" "$kept" n 10 6
+    no_keeps_the_save "$main" "$save" "$kept" Escape 0 6
+    no_keeps_the_save "$main" "$save" "$kept" alt+F4 10 0
 
     click_on Button1 20 12 # 書き換え開始
     question=$(wait_for_window '^書き換え確認$')
