@@ -15,6 +15,8 @@ inline constexpr std::uint32_t IconError = 0x10;
 inline constexpr std::uint32_t IconQuestion = 0x20;
 inline constexpr std::uint32_t IconWarning = 0x30;
 inline constexpr std::uint32_t IconInformation = 0x40;
+// The second button (No) is the default, which Enter and Space answer.
+inline constexpr std::uint32_t DefaultButton2 = 0x100;
 } // namespace MessageBoxFlags
 
 // What the user is told at the end of a request: a message box's text,

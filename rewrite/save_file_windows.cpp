@@ -22,14 +22,37 @@ std::error_code CError() {
     return {errno ? errno : EIO, std::generic_category()};
 }
 
+// How long a poll for the file's sharing or its lock sleeps between tries.
+constexpr std::chrono::milliseconds PollInterval{20};
+
+// Opens the file again with `rights`, polling while another program holds it
+// open in a way that `share` does not allow (for writing, when only reading
+// is shared): that program may let go before the deadline. INVALID_HANDLE_VALUE
+// with `error` set when it does not.
+HANDLE ReOpenBefore(HANDLE found, DWORD rights, DWORD share,
+                    std::chrono::steady_clock::time_point deadline, std::error_code& error) {
+    for (;;) {
+        const HANDLE file = ReOpenFile(found, rights, share, 0);
+        if (file != INVALID_HANDLE_VALUE) {
+            return file;
+        }
+        error = LastError();
+        if (error.value() != ERROR_SHARING_VIOLATION ||
+            std::chrono::steady_clock::now() >= deadline) {
+            return INVALID_HANDLE_VALUE;
+        }
+        std::this_thread::sleep_for(PollInterval);
+    }
+}
+
 // Locks the save block by polling, so that the wait has an end. Windows locks
 // are mandatory: another program cannot read the block meanwhile either. A
 // lock that the file system refuses is a refusal too: unlocked, two rewrites
 // at once would lose one's change.
-std::optional<Refusal> LockWithin(HANDLE file, SaveAccess access, std::chrono::milliseconds wait) {
+std::optional<Refusal> LockBefore(HANDLE file, SaveAccess access,
+                                  std::chrono::steady_clock::time_point deadline) {
     const DWORD flags =
         LOCKFILE_FAIL_IMMEDIATELY | (access == SaveAccess::Update ? LOCKFILE_EXCLUSIVE_LOCK : 0);
-    const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         OVERLAPPED start{};
         if (LockFileEx(file, flags, 0, DWORD(SaveBlockSize), 0, &start)) {
@@ -41,7 +64,7 @@ std::optional<Refusal> LockWithin(HANDLE file, SaveAccess access, std::chrono::m
         if (std::chrono::steady_clock::now() >= deadline) {
             return Refusal{RefusalKind::Busy, Notices::Busy, {}};
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(PollInterval);
     }
 }
 
@@ -55,11 +78,14 @@ bool IsRegularFile(HANDLE file) {
 
 std::optional<Refusal> SaveFile::Open(const std::filesystem::path& name, SaveAccess access,
                                       std::chrono::milliseconds lockWait) {
+    // One wait for both: for another program to let go of the file, and for
+    // another rewrite to release its lock.
+    const auto deadline = std::chrono::steady_clock::now() + lockWait;
     // Asked for no access, the handle only names what is there: a device is
     // not opened for reading or writing.
-    constexpr DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    const HANDLE found =
-        CreateFileW(name.c_str(), 0, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const HANDLE found = CreateFileW(name.c_str(), 0, shareAll, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (found == INVALID_HANDLE_VALUE) {
         return LookUpFailed(name, LastError());
     }
@@ -69,16 +95,21 @@ std::optional<Refusal> SaveFile::Open(const std::filesystem::path& name, SaveAcc
     }
     // The same file, opened for update at once: on Windows that neither
     // copies nor announces anything, and it tells exactly whether the rewrite
-    // could write.
+    // could write. Held for update, it is shared for reading only, so that no
+    // other program writes, renames or deletes it meanwhile.
     const bool update = access == SaveAccess::Update;
-    const HANDLE file = ReOpenFile(found, GENERIC_READ | (update ? GENERIC_WRITE : 0), share, 0);
-    const std::error_code openError = LastError();
+    std::error_code openError;
+    const HANDLE file = ReOpenBefore(found, GENERIC_READ | (update ? GENERIC_WRITE : 0),
+                                     update ? FILE_SHARE_READ : shareAll, deadline, openError);
     CloseHandle(found);
     if (file == INVALID_HANDLE_VALUE) {
+        if (openError.value() == ERROR_SHARING_VIOLATION) {
+            return Refusal{RefusalKind::Busy, Notices::Busy, {}};
+        }
         return Refusal{update ? RefusalKind::ReadOnly : RefusalKind::Unreadable,
                        Notices::OpenFailed, openError};
     }
-    if (auto refusal = LockWithin(file, access, lockWait)) {
+    if (auto refusal = LockBefore(file, access, deadline)) {
         CloseHandle(file);
         return refusal;
     }

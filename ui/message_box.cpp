@@ -13,6 +13,7 @@ namespace {
 
 constexpr quint32 ButtonBits = 0x0f;
 constexpr quint32 IconBits = 0xf0;
+constexpr quint32 DefaultButtonBits = 0xf00;
 
 // What a title bar takes beside the caption, which it centres: three buttons
 // of 18 pixels, 5 apart, and a margin of 8 to the right, on either side, as in
@@ -68,6 +69,10 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
     const ActiveWindowKeeper keeper;
     QMessageBox box(IconFor(flags), caption, text, buttons, owner);
     MakeRoomForCaption(box, caption);
+    // It takes the focus as well, for Space; a box without No keeps its own.
+    if ((flags & DefaultButtonBits) == zolt::MessageBoxFlags::DefaultButton2) {
+        box.setDefaultButton(QMessageBox::No);
+    }
     switch (box.exec()) { // application-modal
     case QMessageBox::Ok:
         return MessageBoxResult::Ok;

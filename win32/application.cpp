@@ -13,7 +13,8 @@
 namespace flags = zolt::MessageBoxFlags;
 static_assert(flags::Ok == MB_OK && flags::YesNo == MB_YESNO && flags::IconError == MB_ICONERROR &&
               flags::IconQuestion == MB_ICONQUESTION && flags::IconWarning == MB_ICONWARNING &&
-              flags::IconInformation == MB_ICONINFORMATION);
+              flags::IconInformation == MB_ICONINFORMATION &&
+              flags::DefaultButton2 == MB_DEFBUTTON2);
 
 TApplication& TApplication::Instance() {
     static TApplication application;

@@ -49,10 +49,12 @@ inline constexpr std::string_view FinishQuestionCaption = "終了";
 
 // Asked before the start button rewrites a save in which a value to be
 // overwritten does not hold digits, naming the first such value; only Yes
-// rewrites. A no-break space keeps the bytes on one line of the box.
+// rewrites. No is the default, so that Enter pressed by habit keeps the save.
+// A no-break space keeps the bytes on one line of the box.
 inline Notice ForeignSaveQuestion(const SaveField& field) {
     return {ForeignFieldText(field, "\u00a0") + "このまま書き換えますか？", "書き換え確認",
-            MessageBoxFlags::IconQuestion | MessageBoxFlags::YesNo};
+            MessageBoxFlags::IconQuestion | MessageBoxFlags::YesNo |
+                MessageBoxFlags::DefaultButton2};
 }
 
 // What help shows: a topic of the help file, served from its HTML document

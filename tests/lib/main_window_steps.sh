@@ -137,33 +137,45 @@ start_and_finish() {
     finish_with_yes "$main" "$program"
 }
 
+# no_keeps_the_save MAIN SAVE KEPT KEY RIGHT DOWN: presses the start button
+# RIGHT and DOWN pixels from its usual place, answers its question with KEY,
+# which must close it without Yes, and checks that the save is still KEPT.
+no_keeps_the_save() {
+    local main=$1 save=$2 kept=$3 key=$4 question
+    click_on Button1 "$5" "$6" # 書き換え開始
+    question=$(wait_for_window '^書き換え確認$')
+    check "the start button asks before it writes into a save of another kind" [ -n "$question" ]
+    keys_to "$question" "$key"
+    check "$key closes the question" wait_until_gone '^書き換え確認$'
+    check "after $key, the main window is active again, with no notice" wait_until_active "$main"
+    check "$key leaves the save byte for byte as it was" cmp "$save" "$kept"
+}
+
 # ask_and_finish MAIN PROGRAM SAVE KEPT EXPECTED: with the fixtures of
 # make_foreign_fixture chosen, ticks CheckBox1 and CheckBox16 and presses the
-# start button three times: No to the question keeps the save as it was; Yes
-# to a save changed while the question was open writes nothing and says so;
-# Yes rewrites it; then finishes with Yes.
+# start button six times: Return (No is the default), n, Escape and Alt+F4
+# to the question keep the save as it was; y to a save changed while the
+# question was open writes nothing and says so; Alt+Y rewrites it; then
+# finishes with Yes.
 ask_and_finish() {
     local main=$1 program=$2 save=$3 kept=$4 expected=$5 question notice
     locate_client_area "$main"
     click_on CheckBox1  # アーク
     click_on CheckBox16 # 所持金
-    click_on Button1    # 書き換え開始
-    question=$(wait_for_window '^書き換え確認$')
-    check "the start button asks before it writes into a save of another kind" [ -n "$question" ]
-    keys_to "$question" n # いいえ(N)
-    check "n answers No" wait_until_gone '^書き換え確認$'
-    check "after No, the main window is active again, with no notice" wait_until_active "$main"
-    check "No leaves the save byte for byte as it was" cmp "$save" "$kept"
+    # Elsewhere on the button each time: a move to where the pointer already
+    # is makes xdotool's --sync wait seconds for a motion that does not come.
+    no_keeps_the_save "$main" "$save" "$kept" Return 0 0
+    no_keeps_the_save "$main" "$save" "$kept" n 10 6
+    no_keeps_the_save "$main" "$save" "$kept" Escape 0 6
+    no_keeps_the_save "$main" "$save" "$kept" alt+F4 10 0
 
-    # Elsewhere on the button: a move to where the pointer already is makes
-    # xdotool's --sync wait seconds for a motion that does not come.
-    click_on Button1 10 6 # 書き換え開始
+    click_on Button1 20 12 # 書き換え開始
     question=$(wait_for_window '^書き換え確認$')
     check "the start button asks again" [ -n "$question" ]
     # Meanwhile something else (the game, say) writes into the save.
     printf Z | dd of="$save" bs=1 seek=0 conv=notrunc status=none
     cp "$save" "$work/changed-while-asking"
-    keys_to "$question" Return # はい
+    keys_to "$question" y # はい(Y)
     notice=$(wait_for_window '^ファイル変更エラー$')
     check "Yes to a save changed while asking says so" [ -n "$notice" ]
     keys_to "$notice" Return
@@ -173,10 +185,10 @@ ask_and_finish() {
     check "the main window is active again after the notice" wait_until_active "$main"
     cp "$kept" "$save" # the player's copy, back in place
 
-    click_on Button1 20 12 # 書き換え開始
+    click_on Button1 30 18 # 書き換え開始
     question=$(wait_for_window '^書き換え確認$')
     check "the start button asks again" [ -n "$question" ]
-    keys_to "$question" Return # はい, the default
+    keys_to "$question" alt+y # はい(Y)
     notice=$(wait_for_window '^完了$')
     check "Yes rewrites and shows the done notice" [ -n "$notice" ]
     keys_to "$notice" Return

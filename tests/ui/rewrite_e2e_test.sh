@@ -4,8 +4,8 @@
 # boxes, start the rewrite, dismiss the notice, finish with Yes; then the
 # file holds exactly the chosen digits and the program ended with code 0.
 # Then the same for a save of another kind, which the start button asks
-# about: No keeps it, Yes to a save changed while asking writes nothing, Yes
-# rewrites it.
+# about: Return (No, the default), n, Escape and Alt+F4 keep it, Yes to a save
+# changed while asking writes nothing, Yes rewrites it.
 set -u
 zolt=$1
 . "$(dirname "$0")/../lib/checks.sh"

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QTest>
+#include <QWindow>
 
 class MessageBoxTest : public QObject {
     Q_OBJECT
@@ -14,6 +15,8 @@ class MessageBoxTest : public QObject {
 private slots:
     void mapsStyleFlags_data();
     void mapsStyleFlags();
+    void answersByKeyAndDefaultButton_data();
+    void answersByKeyAndDefaultButton();
     void refusesAButtonStyleItCannotShow();
     void activeWindowIsActiveAgainOnceTheBoxCloses();
     void boxIsWideEnoughForItsCaption_data();
@@ -66,6 +69,74 @@ void MessageBoxTest::mapsStyleFlags() {
                         QCOMPARE(shownButtons, buttons);
                         box.button(QMessageBox::StandardButton(press))->click();
                     });
+    QCOMPARE(boxes, 1);
+    QCOMPARE(shownResult, result);
+}
+
+// Keys reach the box as the user's do, through its window to the focused
+// button: Enter and Space answer the default, a letter or Alt and a letter
+// the button that it names, Esc and a close by the window manager No. With
+// the second-button bit, No is the default; without it, Yes.
+void MessageBoxTest::answersByKeyAndDefaultButton_data() {
+    QTest::addColumn<quint32>("flags");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("result");
+
+    // clang-format off
+    QTest::newRow("default No: Return")   << 0x124u << "Return"      << 7;
+    QTest::newRow("default No: Enter")    << 0x124u << "Enter"       << 7;
+    QTest::newRow("default No: Space")    << 0x124u << "Space"       << 7;
+    QTest::newRow("default No: Esc")      << 0x124u << "Esc"         << 7;
+    QTest::newRow("default No: closed")   << 0x124u << "close"       << 7;
+    QTest::newRow("default No: N")        << 0x124u << "N"           << 7;
+    QTest::newRow("default No: Y")        << 0x124u << "Y"           << 6;
+    QTest::newRow("default No: Alt+Y")    << 0x124u << "Alt+Y"       << 6;
+    QTest::newRow("default No: click はい") << 0x124u << "click はい" << 6;
+    QTest::newRow("default Yes: Return")  << 0x24u  << "Return"      << 6;
+    QTest::newRow("default Yes: Space")   << 0x24u  << "Space"       << 6;
+    QTest::newRow("default Yes: Esc")     << 0x24u  << "Esc"         << 7;
+    QTest::newRow("OK box: Return")       << 0x130u << "Return"      << 1;
+    // clang-format on
+}
+
+void MessageBoxTest::answersByKeyAndDefaultButton() {
+    QFETCH(quint32, flags);
+    QFETCH(QString, answer);
+    QFETCH(int, result);
+
+    int shownResult = -1;
+    const int boxes = AnswerBoxes(
+        [&] {
+            shownResult = ShowMessageBox(nullptr, QStringLiteral("このまま書き換えますか？"),
+                                         QStringLiteral("書き換え確認"), flags);
+        },
+        [&](QMessageBox& box) {
+            QWindow* window = box.windowHandle();
+            if (answer == "Return") {
+                QTest::keyClick(window, Qt::Key_Return);
+            } else if (answer == "Enter") {
+                QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+            } else if (answer == "Space") {
+                QTest::keyClick(window, Qt::Key_Space);
+            } else if (answer == "Esc") {
+                QTest::keyClick(window, Qt::Key_Escape);
+            } else if (answer == "close") {
+                box.close();
+            } else if (answer == "N") {
+                QTest::keyClick(window, Qt::Key_N);
+            } else if (answer == "Y") {
+                QTest::keyClick(window, Qt::Key_Y);
+            } else if (answer == "Alt+Y") {
+                QTest::keyClick(window, Qt::Key_Y, Qt::AltModifier);
+            } else {
+                QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+            }
+            // A key that answered nothing leaves the box open: the test
+            // fails rather than waits.
+            if (!QTest::qWaitFor([&] { return !box.isVisible(); }, 2000)) {
+                box.done(-1);
+            }
+        });
     QCOMPARE(boxes, 1);
     QCOMPARE(shownResult, result);
 }

@@ -574,7 +574,7 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
     TApplication::Instance().MessageBoxFunction = [&](const std::wstring& text,
                                                       const std::wstring& caption, UINT flags) {
         shown.push_back({text, caption, flags});
-        if (flags != (MB_YESNO | MB_ICONQUESTION)) {
+        if (flags != (MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)) {
             return IDOK;
         }
         if (expected.changeWhileAsking == "removed") {
@@ -595,7 +595,7 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
     std::vector<std::wstring> texts;
     for (const Answered& box : shown) {
         texts.push_back(box.text);
-        if (box.flags == (MB_YESNO | MB_ICONQUESTION)) {
+        if (box.flags == (MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)) {
             EXPECT_EQ(box.caption, L"書き換え確認");
         }
     }
@@ -750,7 +750,7 @@ TEST_F(Win32FormTest, WhileTheQuestionIsOpenADropChoosesNothing) {
     TApplication::Instance().MessageBoxFunction = [&](const std::wstring& text,
                                                       const std::wstring& caption, UINT flags) {
         shown.push_back({text, caption, flags});
-        if (flags != (MB_YESNO | MB_ICONQUESTION)) {
+        if (flags != (MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)) {
             return IDOK;
         }
         EnableWindow(window, FALSE);

@@ -4,9 +4,10 @@
 # the Open dialog, tick two boxes, start the rewrite, dismiss the notice,
 # finish with Yes; then the file holds exactly the chosen digits and the
 # program ended with code 0. Then the same for a save of another kind, which
-# the start button asks about: No keeps it, Yes to a save changed while
-# asking writes nothing, Yes rewrites it. Last, without
-# comdlg32 the Open dialog's place is taken by a box that says so.
+# the start button asks about: Return (No, the default), n, Escape and
+# Alt+F4 keep it, Yes to a save changed while asking writes nothing, Yes
+# rewrites it. Last, without comdlg32 the Open dialog's place is taken by a
+# box that says so.
 #
 #   rewrite_e2e_test.sh WINE ZOLT_EXE
 set -u
