@@ -54,9 +54,12 @@ ended_with() {
 head -c 3014 /dev/zero | tr '\0' F >"$work/block"
 head -c 8192 /dev/zero | tr '\0' D >"$work/disk"
 cp "$work/disk" "$work/disk-before"
-device=$(losetup --find --show "$work/disk" 2>/dev/null) &&
-    at_exit 'losetup -d "$device" 2>/dev/null' ||
+if device=$(losetup --find --show "$work/disk" 2>/dev/null); then
+    # shellcheck disable=SC2016 # the device attached at the end
+    at_exit 'losetup -d "$device" 2>/dev/null'
+else
     echo "# no loop device here: the swapped-in device cases are left out"
+fi
 # untouched WHAT: what was swapped in holds what it held before.
 untouched() {
     case $1 in
@@ -88,7 +91,8 @@ while IFS='|' read -r what after flags; do
         ln -s "$work/other" "$work/swap"
         ;;
     esac
-    paused -P "$save" -e inject=$calls:delay_exit=1500000:when=1 -- $flags "$save"
+    # shellcheck disable=SC2086 # a list of flags
+    paused -P "$save" -e inject="$calls":delay_exit=1500000:when=1 -- $flags "$save"
     mv -f "$work/swap" "$save"
     check "$row the driver ends" timeout 20 sh -c "while kill -0 $paused 2>/dev/null; do sleep 0.05; done"
     check "$row ... with success" ended_with 0
