@@ -229,6 +229,28 @@ if [ "$(id -u)" -eq 0 ]; then
     as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"; }
 fi
 
+# A backup has the permission bits of an ordinary user's save, the set-id
+# and sticky bits with them, since the user keeps both its owner and group,
+# and the times that the save had before the driver read it (its read moves
+# an access time older than the modification time on).
+kept="$work/kept"
+mkdir "$kept"
+chmod 777 "$kept"
+file="$kept/SAVE.USG"
+for mode in 640 604 6755 1664; do
+    rm -f "$kept"/*
+    make_save "$file" 3014
+    [ "$(id -u)" -ne 0 ] || chown 65534:65534 "$file" # before the mode: it clears set-id bits
+    chmod "$mode" "$file"
+    touch -a -d '2001-02-03 04:05:06.123456789' "$file"
+    touch -m -d '2002-03-04 05:06:07.987654321' "$file"
+    before=$(stat -c '%a %x %y' "$file")
+    run as_user "${driver[@]}" -b -a "$file"
+    check "a save of mode $mode, backed up by its owner: done" status_is 0
+    check "a save of mode $mode, backed up by its owner: the backup's mode and times are the save's" \
+        [ "$(stat -c '%a %x %y' "$file.bak")" = "$before" ]
+done
+
 # A request that will be refused gets no backup, and the dry run refuses
 # what the rewrite refuses, with the same notice.
 make_save "$work/pristine" 3014
@@ -329,6 +351,42 @@ if mount -t tmpfs -o size=64k zolt-test "$work/full" 2>/dev/null; then
     check "full disk, -n -a: a rewrite in place needs no room" status_is 0
 else
     echo "# no memory file system can be mounted here: the full-disk cases are left out"
+fi
+
+# The same full disk as any user meets it, made by strace: the copy's first
+# write fails, or its second, once part of it is written. Nothing is left of
+# the copy, and the file is as it was.
+if command -v strace >/dev/null; then
+    # LeakSanitizer cannot work in a traced process (see ZOLT_SANITIZE).
+    traced=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace)
+    mkdir "$work/filling"
+    full="$work/filling/SAVE.USG"
+    make_save "$full" 100000 # a copy of two writes
+    cp "$full" "$work/full-before"
+    # flags | which of the copy's writes fails
+    while IFS='|' read -r flags nth; do
+        what="full disk at the copy's write $nth, $flags"
+        "${traced[@]}" -o "$work/trace" -y -e trace=write "${driver[@]}" $flags "$full" >/dev/null 2>&1
+        cp "$work/full-before" "$full"
+        rm -f "$full".bak*
+        # The copy's writes are the driver's only writes to a descriptor of
+        # its own, past the standard three.
+        when=$(awk -v nth="$nth" '/^write\(/ { writes++ }
+            /^write\(([3-9]|[1-9][0-9]+)</ && ++copy == nth { print writes; exit }' "$work/trace")
+        run "${traced[@]}" -o /dev/null -e inject=write:error=ENOSPC:when="${when:-0}" \
+            "${driver[@]}" $flags "$full"
+        check "$what: exit 1" status_is 1
+        check "$what: its notice" err_is "zolt-rewrite: $full: cannot make the backup (nothing was written): No space left on device"
+        check "$what: nothing on stdout" out_empty
+        check "$what: file not rewritten" cmp -s "$full" "$work/full-before"
+        check "$what: nothing left beside it" [ "$(ls -A "$work/filling")" = SAVE.USG ]
+    done <<'TABLE'
+-b -a|1
+-b -a|2
+-n -b -a|2
+TABLE
+else
+    echo "# no strace here: the full disk that any user meets is left out"
 fi
 
 # A backup keeps the save's owner and group where the driver may give them

@@ -40,5 +40,39 @@ TEST(RefusalJson, NamesTheFileOnOneLineAndByItsBytesWhereNeeded) {
     }
 }
 
+// Each character at the edges of what is escaped and of each length of its
+// UTF-8 sequence is written as it is or as \uXXXX, never read as a sequence
+// of another length: a name that ends in the middle of one, or right after a
+// three-byte one, must not carry a raw quote or line break into the line.
+TEST(RefusalJson, WritesTheCharactersAtEachEdgeOfTheirEncodingAndOfTheEscapes) {
+    // clang-format off
+    // The text | its JSON string.
+    const std::pair<std::string, std::string> cases[] = {
+        {"A\x1f",         R"("A\u001f")"},           // the last C0 control
+        {"A ",            R"("A ")"},                // the first character kept
+        {"A~",            R"("A~")"},                // the last ASCII one kept
+        {"A\x7f",         R"("A\u007f")"},           // DEL
+        {"A\u009f",       R"("A\u009f")"},           // the last C1 control
+        {"A\u00a0",       "\"A\u00a0\""},            // the first of two bytes kept
+        {"A\u07ff",       "\"A\u07ff\""},            // the last of two bytes
+        {"A\u0800",       "\"A\u0800\""},            // the first of three, E0 A0 80
+        {"A\u0e01",       "\"A\u0e01\""},            // E0 B8 81, at the end
+        {"\u0e01\"\u0e01\n", "\"\u0e01\\\"\u0e01\\u000a\""}, // ... before a quote and a line feed
+        {"A\uffff",       "\"A\uffff\""},            // the last of three bytes
+        {"A\U00010000",   "\"A\U00010000\""},        // the first of four
+        {"A\U0010ffff",   "\"A\U0010ffff\""},        // the last code point
+        {"A\xe0\xb8",     "\"A\ufffd\""},            // cut short at the end
+        {"A\xf0\x90\x80\"", "\"A\ufffd\\\"\""},      // ... and before a quote
+    };
+    // clang-format on
+    for (const auto& [text, json] : cases) {
+        EXPECT_EQ(RefusalJson(PathFromUtf8("SAVE01.USG"), "missing", text, "E"),
+                  R"({"file":"SAVE01.USG","code":"missing","refused":{"text":)" + json +
+                      R"(,"caption":"E"}})"
+                      "\n")
+            << text;
+    }
+}
+
 } // namespace
 } // namespace zolt

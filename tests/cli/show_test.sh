@@ -167,23 +167,54 @@ for bytes in '\177' '\302\205' '\302\233' '\342\200\250' '\342\200\251' '\342\20
     names+=("$work/J$(printf "$bytes").USG")
     cp "$save" "${names[-1]}"
 done
+# ... and so is each character at an edge of what is escaped and of each
+# length of its UTF-8 sequence, at the end of a name, where a sequence read
+# with the wrong length runs past it, and before a quote or a line feed,
+# which such a sequence would swallow raw; a name cut short in a sequence
+# opens again by its file_bytes. Windows takes neither quotes nor names that
+# are not UTF-16.
+# the name's last bytes (printf) | Linux only
+while IFS='|' read -r bytes linux; do
+    $windows && [ -n "$linux" ] && continue
+    names+=("$work/K$(printf "$bytes")")
+    cp "$save" "${names[-1]}"
+done <<'TABLE'
+\037|linux
+ ~|
+\302\237|
+\302\240|
+\337\277|
+\340\240\200|
+\340\270\201|
+\340\270\201"\340\270\201\n\340\270\201|linux
+\357\277\277|
+\360\220\200\200|
+\364\217\277\277|
+\340\270|linux
+TABLE
 names+=("$work/MISSING$(printf '\342\200\250').USG")
 run "${driver[@]}" --show --json "${names[@]}"
-check "names with separators and controls: one line each, read back as they are" \
-    python3 - "$work/out" "${names[@]}" <<'PY'
-import json, sys
+check "names with separators, controls and edge characters: one line each, read back as they are" \
+    python3 - "$work/out" "$save" "${names[@]}" <<'PY'
+import base64, json, os, sys
 shown_raw = [chr(c) for c in list(range(0x20)) + list(range(0x7f, 0xa0))]
 shown_raw += ["\u2028", "\u2029", "\u061c", "\u200e", "\u200f"]
 shown_raw += [chr(c) for c in list(range(0x202a, 0x202f)) + list(range(0x2066, 0x206a))]
 lines = open(sys.argv[1], "rb").read().split(b"\n")
 assert lines.pop() == b"", lines
-assert len(lines) == len(sys.argv[2:]), lines
-for line, name in zip(lines, sys.argv[2:]):
+names = [os.fsencode(name) for name in sys.argv[3:]]
+assert len(lines) == len(names), lines
+for line, name in zip(lines, names):
     text = line.removesuffix(b"\r").decode("utf-8")
     assert len(text.splitlines()) == 1, text
     assert not any(character in text for character in shown_raw), ascii(text)
     found = json.loads(text)
-    assert found["file"] == name and "file_bytes" not in found, (found, name)
+    decoded = name.decode("utf-8", "replace")
+    assert found["file"] == decoded, (found, name)
+    assert ("file_bytes" in found) == (decoded.encode("utf-8") != name), (found, name)
+    if "refused" not in found:
+        named = base64.b64decode(found["file_bytes"]) if "file_bytes" in found else name
+        assert open(named, "rb").read() == open(sys.argv[2], "rb").read(), named
 assert "refused" in json.loads(lines[-1]), lines[-1]
 PY
 

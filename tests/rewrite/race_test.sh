@@ -32,66 +32,107 @@ paused() {
     strace -o "$trace" "${strace_args[@]}" env --default-signal=INT "$rewrite" "$@" \
         >"${paused_out:-$work/out}" 2>"$work/err" &
     paused=$!
-    timeout 20 sh -c "until grep -q '(DELAYED)' '$trace'; do sleep 0.05; done"
+    check "paused by ${strace_args[-1]}" \
+        timeout 20 sh -c "until grep -q '(DELAYED)' '$trace'; do sleep 0.05; done"
     tracee=$(pgrep -P "$paused" | head -n 1)
 }
-
-# The save's name is swapped for a FIFO that holds a whole block, once the
-# driver has looked at the name for the first time. The FIFO must be neither
-# read nor written: it still holds exactly its block afterwards, and a backup
-# is one of the file that was opened.
-head -c 3014 /dev/zero | tr '\0' F >"$work/block"
-for flags in "-a" "-n -a" "-b -a"; do
-    rm -f "$save"* "$work/fifo"
-    make_save "$save" 3014
-    cp "$save" "$work/original"
-    mkfifo "$work/fifo"
-    exec 3<>"$work/fifo"
-    cat "$work/block" >&3
-    paused -P "$save" -e inject=newfstatat,statx,openat:delay_exit=1500000:when=1 -- $flags "$save"
-    mv -f "$work/fifo" "$save"
-    check "$flags, FIFO swapped in: the driver ends" timeout 20 sh -c "while kill -0 $paused 2>/dev/null; do sleep 0.05; done"
-    check "$flags, FIFO swapped in: the FIFO is neither read nor written" \
-        sh -c "timeout 5 dd bs=3014 count=1 iflag=fullblock status=none <&3 | cmp -s - '$work/block'"
-    check "$flags, FIFO swapped in: no backup of the FIFO" \
-        sh -c "[ ! -e '$save.bak' ] || cmp -s '$save.bak' '$work/original'"
-    exec 3<&-
-done
-rm -f "$save"*
-
-# The same with a link to a block device, where a seek and a write would
-# succeed: the device's bytes must stay as they were. Loop devices need root.
-head -c 8192 /dev/zero | tr '\0' D >"$work/disk"
-cp "$work/disk" "$work/disk-before"
-if device=$(losetup --find --show "$work/disk" 2>/dev/null); then
-    at_exit "losetup -d $device 2>/dev/null"
-    make_save "$save" 3014
-    ln -s "$device" "$work/link"
-    paused -P "$save" -e inject=newfstatat,statx,openat:delay_exit=1500000:when=1 -- -a "$save"
-    mv -f "$work/link" "$save"
-    wait "$paused"
-    losetup -d "$device"
-    check "link to a device swapped in: the device is not written" cmp -s "$work/disk" "$work/disk-before"
-    rm -f "$save"
-else
-    echo "# no loop device here: the swapped-in device case is left out"
-fi
-
-# Two rewrites of one file at once: the second waits for the first, which is
-# paused in its read, and then works on the first one's result.
-make_save "$save" 3014
-paused -P "$save" -e inject=read:delay_exit=1500000:when=1 -- -o 1 "$save"
-run "$rewrite" -o 16 "$save"
-wait "$paused"
-check "the second rewrite at once: done" out_is "$save: $done_text"
-check "both rewrites of one file hold: the first's character" [ "$(bytes_at "$save" 438 2)" = 99 ]
-check "both rewrites of one file hold: the second's money" [ "$(bytes_at "$save" 29 5)" = 60000 ]
 
 # ended_with STATUS: strace, and so the driver, ended with STATUS.
 ended_with() {
     wait "$paused"
     [ $? -eq "$1" ]
 }
+
+# The save's name is swapped for something else once the driver has looked
+# at it for the first time, or once it has read the save: the driver goes on
+# with the file that it opened, which a second name keeps here, and never
+# touches what now has the name. A FIFO that holds a whole block must be
+# neither read nor written, and still holds exactly its block afterwards;
+# another save behind a link keeps its bytes; a block device behind a link,
+# where a seek and a write would succeed, keeps its bytes (loop devices need
+# root). A backup is one of the file that was opened.
+head -c 3014 /dev/zero | tr '\0' F >"$work/block"
+head -c 8192 /dev/zero | tr '\0' D >"$work/disk"
+cp "$work/disk" "$work/disk-before"
+if device=$(losetup --find --show "$work/disk" 2>/dev/null); then
+    # shellcheck disable=SC2016 # the device attached at the end
+    at_exit 'losetup -d "$device" 2>/dev/null'
+else
+    echo "# no loop device here: the swapped-in device cases are left out"
+fi
+# untouched WHAT: what was swapped in holds what it held before.
+untouched() {
+    case $1 in
+    FIFO) timeout 5 dd bs=3014 count=1 iflag=fullblock status=none <&3 | cmp -s - "$work/block" ;;
+    device) cmp -s "$work/disk" "$work/disk-before" ;;
+    save) cmp -s "$work/other" "$work/original" ;;
+    esac
+}
+# what is swapped in | after the driver's first look or its read | flags
+while IFS='|' read -r what after flags; do
+    row="$what swapped in after the $after, $flags:"
+    [ "$after" = look ] && calls=newfstatat,statx,openat || calls=pread64
+    rm -f "$save"* "$work/swap" "$work/held" "$work/other"
+    make_save "$save" 3014
+    cp "$save" "$work/original"
+    ln "$save" "$work/held"
+    case $what in
+    FIFO)
+        mkfifo "$work/swap"
+        exec 3<>"$work/swap"
+        cat "$work/block" >&3
+        ;;
+    device)
+        [ -n "$device" ] || continue
+        ln -s "$device" "$work/swap"
+        ;;
+    save)
+        cp "$save" "$work/other"
+        ln -s "$work/other" "$work/swap"
+        ;;
+    esac
+    # shellcheck disable=SC2086 # a list of flags
+    paused -P "$save" -e inject="$calls":delay_exit=1500000:when=1 -- $flags "$save"
+    mv -f "$work/swap" "$save"
+    check "$row the driver ends" timeout 20 sh -c "while kill -0 $paused 2>/dev/null; do sleep 0.05; done"
+    check "$row ... with success" ended_with 0
+    [ "$what" = device ] && losetup -d "$device" # to read what the device holds
+    check "$row it is neither read nor written" untouched "$what"
+    if [[ $flags == *-n* ]]; then
+        check "$row the dry run leaves the opened file as it was" cmp -s "$work/held" "$work/original"
+    else
+        check "$row the opened file is reported" out_is "$save: $done_text"
+        check "$row ... and rewritten" [ "$(bytes_at "$work/held" 29 5)" = 60000 ]
+    fi
+    if [[ $flags == *-b* ]]; then
+        check "$row the backup is one of the opened file" cmp -s "$save.bak" "$work/original"
+    else
+        check "$row no backup" [ ! -e "$save.bak" ]
+    fi
+    [ "$what" != FIFO ] || exec 3<&-
+    [ "$what" != device ] || device=$(losetup --find --show "$work/disk")
+done <<'TABLE'
+FIFO|look|-a
+FIFO|look|-n -a
+FIFO|look|-b -a
+FIFO|read|-a
+save|look|-a
+save|read|-b -a
+device|look|-a
+device|read|-a
+TABLE
+rm -f "$save"* "$work/held"
+
+# Two rewrites of one file at once: the second waits for the first, which is
+# paused in its read, and then works on the first one's result. Unlocked, the
+# first would write back the block that it read before the second's write.
+make_save "$save" 3014
+paused -P "$save" -e inject=pread64:delay_exit=1500000:when=1 -- -o 1 "$save"
+run "$rewrite" -o 16 "$save"
+check "the second rewrite at once: done" out_is "$save: $done_text"
+check "the first rewrite at once: done" ended_with 0
+check "both rewrites of one file hold: the first's character" [ "$(bytes_at "$save" 438 2)" = 99 ]
+check "both rewrites of one file hold: the second's money" [ "$(bytes_at "$save" 29 5)" = 60000 ]
 
 # A signal to stop while the backup is put on disk, made unnamed or, where
 # the file system has no unnamed files, under a hidden name: the file at hand
