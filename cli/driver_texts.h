@@ -45,10 +45,14 @@ enum class Text {
     ManBugs,
     ManCopyrightHeading,
     ManSeeAlsoHeading,
-    // Usage errors: {0} and {1} are what was typed.
-    UnknownFlag,
-    UnknownFlagInBundle,
-    ListMissing,
+    // Usage errors, in getopt's words: {0} is what was typed, or the flag it
+    // names; {1} the flags that an ambiguous one may be, each after a space.
+    UnrecognizedOption,
+    AmbiguousOption,
+    ArgumentNotAllowed,
+    ArgumentMissing,
+    InvalidOption,
+    LetterArgumentMissing,
     BadList,
     ShowWithRewrite,
     JsonWithoutShow,

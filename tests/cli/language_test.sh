@@ -116,10 +116,14 @@ zolt-rewrite: $try"
         check "usage error '$arguments', $language: nothing on stdout" out_empty
     done
 done <<TABLE
--x $save|unknown flag -x|不明なフラグ -x
--nq $save|unknown flag -q in -nq|-nq の中に不明なフラグ -q
+-x $save|invalid option -- 'x'|無効なオプション -- 'x'
+-nq $save|invalid option -- 'q'|無効なオプション -- 'q'
+--nosuch=3 $save|unrecognized option '--nosuch=3'|オプション '--nosuch=3' を認識できません
+--=1 $save|option '--=1' is ambiguous; possibilities: '--all' '--dry-run' '--backup' '--force' '--show' '--json' '--options' '--help' '--version'|オプション '--=1' は曖昧です: 次のものが可能です: '--all' '--dry-run' '--backup' '--force' '--show' '--json' '--options' '--help' '--version'
+--al=1 $save|option '--all' doesn't allow an argument|オプション '--all' は引数を取ることができません
 -o17 $save|option list '17' must be numbers 1 to 16, such as 1-15,16|オプションの一覧 '17' は 1 から 16 の番号にしてください（例 1-15,16）
-$save -nbo|option list missing after -nbo|-nbo の後にオプションの一覧がありません
+$save -nbo|option requires an argument -- 'o'|オプションには引数が必要です -- 'o'
+$save --opt|option '--options' requires an argument|オプション '--options' は引数が必要です
 -s -a $save|--show changes nothing and takes no -o, -a, -n, -b or -f|--show は何も変えないので -o、-a、-n、-b、-f は使えません
 --json -a $save|--json goes with --show|--json は --show と一緒に使います
 -nb|no save file given|セーブデータのファイルが指定されていません
