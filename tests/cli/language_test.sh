@@ -183,4 +183,40 @@ LANG=en_US.UTF-8|en
 TABLE
 fi
 
+# One language a line. Where the Japanese locale is not installed (here:
+# the C library looks for locales in an empty folder), the C library has no
+# Japanese for the reason, and the driver gives its own words; where it is,
+# the C library's translation, unless LANGUAGE makes that English. A
+# locale's name is read for its language.
+if ! $windows; then
+    mkdir "$work/no-locales"
+    own_missing="そのようなファイルもディレクトリもありません"
+    while IFS='|' read -r variables reason; do
+        run env -u LANG -u LC_MESSAGES -u LC_ALL -u LANGUAGE $variables \
+            "${driver[@]}" -a "$work/MISSING.USG"
+        check "missing file, $variables: exit 1" status_is 1
+        check "missing file, $variables: one language" \
+            err_is "zolt-rewrite: $work/MISSING.USG: ファイルが見つかりません: $reason"
+        check "missing file, $variables: no Latin letter in the reason" \
+            python3 -c 'import re, sys; sys.exit(bool(re.search("[A-Za-z]", sys.argv[1])))' \
+            "$(sed 's/.*ファイルが見つかりません: //' "$work/err")"
+    done <<TABLE
+LOCPATH=$work/no-locales LANG=ja_JP.UTF-8|$own_missing
+LOCPATH=$work/no-locales LC_MESSAGES=ja_JP.UTF-8|$own_missing
+LOCPATH=$work/no-locales LC_ALL=ja.UTF-8|$own_missing
+LANG=ja_JP.UTF-8|$missing_ja
+LANG=ja|$missing_ja
+LANG=ja_JP.UTF-8 LANGUAGE=en|$own_missing
+TABLE
+    while IFS='|' read -r variables; do
+        run env -u LANG -u LC_MESSAGES -u LC_ALL $variables "${driver[@]}" -a "$work/MISSING.USG"
+        check "missing file, $variables: English" \
+            err_is "zolt-rewrite: $work/MISSING.USG: cannot find the file: $missing_en"
+    done <<'TABLE'
+LANG=jav_ID.UTF-8
+LANG=jaa
+LC_ALL=C LANG=ja_JP.UTF-8
+TABLE
+fi
+
 finish
