@@ -14,16 +14,16 @@ namespace {
 // its translations. Nothing when neither locale is installed.
 locale_t JapaneseMessages() {
     static const locale_t messages = [] {
-        for (const char* name : {"", "ja_JP.UTF-8"}) {
-            const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
-            if (!utf8) {
-                return locale_t(0);
-            }
-            if (const locale_t user = newlocale(LC_MESSAGES_MASK, name, utf8)) {
-                return user;
-            }
-            freelocale(utf8);
+        const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+        if (!utf8) {
+            return locale_t(0);
         }
+        for (const char* name : {"", "ja_JP.UTF-8"}) {
+            if (const locale_t japanese = newlocale(LC_MESSAGES_MASK, name, utf8)) {
+                return japanese;
+            }
+        }
+        freelocale(utf8);
         return locale_t(0);
     }();
     return messages;

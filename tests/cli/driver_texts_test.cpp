@@ -46,7 +46,7 @@ TEST(DriverTexts, EveryTextHasBothLanguagesInItsOnePlace) {
 }
 
 TEST(DriverTexts, FillsEachPlaceWithItsValue) {
-    EXPECT_EQ(Filled("{1} の中に不明なフラグ {0}", {"-q", "-nq"}), "-nq の中に不明なフラグ -q");
+    EXPECT_EQ(Filled("{1} の後に {0}", {"-q", "-nq"}), "-nq の後に -q");
     EXPECT_EQ(Filled("offset {0} holds {1}", {"784", "20 37"}), "offset 784 holds 20 37");
     // A value that holds a place is not filled again.
     EXPECT_EQ(Filled("{0}:{1}", {"{1}", "x"}), "{1}:x");
