@@ -5,7 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
+
+namespace zolt {
+
+// A failing row shows the error it got, not its bytes.
+void PrintTo(const UsageError& error, std::ostream* out) {
+    *out << "UsageError{" << int(error.kind) << ", \"" << error.typed << "\"";
+    for (const std::string& name : error.possibilities) {
+        *out << " " << name;
+    }
+    *out << "}";
+}
+
+} // namespace zolt
 
 namespace {
 
