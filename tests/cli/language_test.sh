@@ -192,7 +192,11 @@ if ! $windows; then
     mkdir "$work/no-locales"
     own_missing="そのようなファイルもディレクトリもありません"
     while IFS='|' read -r variables reason; do
-        run env -u LANG -u LC_MESSAGES -u LC_ALL -u LANGUAGE $variables \
+        # The C library's newlocale keeps the path that LOCPATH gave it when
+        # it finds no locale there: a leak of its own, not the driver's.
+        leaks=()
+        [[ $variables != LOCPATH=* ]] || leaks=(ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0")
+        run env -u LANG -u LC_MESSAGES -u LC_ALL -u LANGUAGE "${leaks[@]}" $variables \
             "${driver[@]}" -a "$work/MISSING.USG"
         check "missing file, $variables: exit 1" status_is 1
         check "missing file, $variables: one language" \
