@@ -3,6 +3,9 @@
 
 #include "option_list.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 
 namespace zolt {
@@ -10,15 +13,39 @@ namespace {
 
 using Kind = UsageError::Kind;
 
-// The flags that take no value, by their short and long names.
-struct Switch {
+// The flags, by their short and long names, in the order that an ambiguous
+// abbreviation lists them.
+struct Flag {
     char letter; // '\0' for a flag with no short name
     std::string_view name;
 };
-constexpr Switch Switches[] = {
-    {'a', "--all"},  {'n', "--dry-run"}, {'b', "--backup"}, {'f', "--force"},
-    {'s', "--show"}, {'\0', "--json"},   {'h', "--help"},   {'\0', "--version"},
+constexpr Flag Flags[] = {
+    {'a', "--all"},   {'n', "--dry-run"}, {'b', "--backup"}, {'f', "--force"},    {'s', "--show"},
+    {'\0', "--json"}, {'o', "--options"}, {'h', "--help"},   {'\0', "--version"},
 };
+constexpr auto LongNames = [] {
+    std::array<std::string_view, std::size(Flags)> names;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        names[index] = Flags[index].name;
+    }
+    return names;
+}();
+// The one flag that takes a value: the list.
+constexpr char ListLetter = 'o';
+constexpr std::string_view ListName = "--options";
+
+// The character that the text begins with: its first byte, with the bytes
+// that continue it when it begins a UTF-8 sequence.
+std::string_view FirstCharacter(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t wanted = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+    std::size_t length = 1;
+    while (length < wanted && length < text.size() &&
+           (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80) {
+        ++length;
+    }
+    return text.substr(0, length);
+}
 
 class Reader {
 public:
@@ -46,8 +73,7 @@ public:
     }
 
 private:
-    // Sets the flag named by its short or long name; an answer when the
-    // flag is one, or is none.
+    // Sets the flag named by its long name; an answer when the flag is one.
     std::optional<CommandLine> Set(std::string_view name) {
         if (name == "--help") {
             return HelpRequest{};
@@ -75,28 +101,38 @@ private:
         return std::nullopt;
     }
 
-    // The list after the flag, in the next argument.
-    std::optional<CommandLine> AddNextList(std::string_view flag) {
+    // The list after the flag, in the next argument; `missing` when there is
+    // none.
+    std::optional<CommandLine> AddNextList(UsageError missing) {
         if (index_ + 1 >= arguments_.size()) {
-            return UsageError{Kind::ListMissing, std::string(flag), {}};
+            return missing;
         }
         return AddList(arguments_[++index_]);
     }
 
+    // "--dry", "--options=1,3": the flag that the name or its abbreviation
+    // stands for, with the value after '='. Getopt_long names the flag by its
+    // whole name where it has found one, by what was typed where not.
     std::optional<CommandLine> ReadLong(std::string_view argument) {
-        constexpr std::string_view Options = "--options";
-        if (argument == Options) {
-            return AddNextList(argument);
+        const std::vector<std::string_view> names = LongNamesMatching(LongNames, argument);
+        if (names.empty()) {
+            return UsageError{Kind::UnrecognizedOption, std::string(argument), {}};
         }
-        if (argument.starts_with(Options) && argument[Options.size()] == '=') {
-            return AddList(argument.substr(Options.size() + 1));
+        if (names.size() > 1) {
+            return UsageError{Kind::AmbiguousOption, std::string(argument),
+                              std::vector<std::string>(names.begin(), names.end())};
         }
-        for (const Switch& flag : Switches) {
-            if (argument == flag.name) {
-                return Set(flag.name);
-            }
+        const std::string_view name = names.front();
+        const std::size_t equals = argument.find('=');
+        if (name == ListName) {
+            return equals == std::string_view::npos
+                       ? AddNextList({Kind::ArgumentMissing, std::string(name), {}})
+                       : AddList(argument.substr(equals + 1));
         }
-        return UsageError{Kind::UnknownFlag, std::string(argument), {}};
+        if (equals != std::string_view::npos) {
+            return UsageError{Kind::ArgumentNotAllowed, std::string(name), {}};
+        }
+        return Set(name);
     }
 
     // "-nbo1,3": letters of flags, the last of which may be -o with its
@@ -104,29 +140,17 @@ private:
     std::optional<CommandLine> ReadBundle(std::string_view argument) {
         for (std::size_t at = 1; at < argument.size(); ++at) {
             const char letter = argument[at];
-            if (letter == 'o') {
-                return at + 1 < argument.size() ? AddList(argument.substr(at + 1))
-                                                : AddNextList(argument);
+            if (letter == ListLetter) {
+                return at + 1 < argument.size()
+                           ? AddList(argument.substr(at + 1))
+                           : AddNextList({Kind::LetterArgumentMissing, {ListLetter}, {}});
             }
-            const Switch* found = nullptr;
-            for (const Switch& flag : Switches) {
-                if (flag.letter != '\0' && flag.letter == letter) {
-                    found = &flag;
-                }
-            }
-            if (!found) {
-                // A first letter that is no flag makes the whole argument
-                // none, as a file's name by a wildcard may be.
+            const auto found = std::ranges::find(Flags, letter, &Flag::letter);
+            if (letter == '\0' || found == std::end(Flags)) {
                 // A letter that is not ASCII is a character's first byte:
-                // the rest goes with it.
-                if (at == 1) {
-                    return UsageError{Kind::UnknownFlag, std::string(argument), {}};
-                }
-                const std::size_t length =
-                    static_cast<unsigned char>(letter) < 0x80 ? 1 : std::string_view::npos;
-                return UsageError{Kind::UnknownFlagInBundle,
-                                  "-" + std::string(argument.substr(at, length)),
-                                  std::string(argument)};
+                // the character goes with it.
+                return UsageError{
+                    Kind::InvalidOption, std::string(FirstCharacter(argument.substr(at))), {}};
             }
             if (auto answer = Set(found->name)) {
                 return answer;
@@ -158,6 +182,21 @@ private:
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     return Reader(arguments).Read();
+}
+
+std::vector<std::string_view> LongNamesMatching(std::span<const std::string_view> names,
+                                                std::string_view typed) {
+    typed = typed.substr(0, typed.find('='));
+    if (const auto exact = std::ranges::find(names, typed); exact != names.end()) {
+        return {*exact};
+    }
+    std::vector<std::string_view> matching;
+    for (const std::string_view name : names) {
+        if (name.starts_with(typed)) {
+            matching.push_back(name);
+        }
+    }
+    return matching;
 }
 
 } // namespace zolt

@@ -4,6 +4,7 @@
 #include "patch_table.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,28 +38,38 @@ struct VersionRequest {
 // and what was typed there, as the user typed it.
 struct UsageError {
     enum class Kind {
-        UnknownFlag,         // an argument that is no flag: `typed`
-        UnknownFlagInBundle, // a letter of a bundle that is no flag: `typed`, in `bundle`
-        ListMissing,         // -o or --options last, after `typed`
-        BadList,             // the list `typed` is not option numbers
-        ShowWithRewrite,     // --show with a flag that rewrites
-        JsonWithoutShow,     // --json without --show
-        NoFile,              // no file given
+        UnrecognizedOption,    // a long flag that names none: `typed`
+        AmbiguousOption,       // a long flag that begins several: `typed`, `possibilities`
+        ArgumentNotAllowed,    // a value after '=' for the long flag `typed`, which takes none
+        ArgumentMissing,       // the long flag `typed` last, with no list after it
+        InvalidOption,         // a letter of a bundle that is no flag: `typed`
+        LetterArgumentMissing, // -o last, with no list after it: `typed` is "o"
+        BadList,               // the list `typed` is not option numbers
+        ShowWithRewrite,       // --show with a flag that rewrites
+        JsonWithoutShow,       // --json without --show
+        NoFile,                // no file given
     };
     Kind kind;
     std::string typed;
-    std::string bundle;
+    std::vector<std::string> possibilities;
 
     friend bool operator==(const UsageError&, const UsageError&) = default;
 };
 
 using CommandLine = std::variant<Request, HelpRequest, VersionRequest, UsageError>;
 
-// Reads the arguments after the program's name as command-line users type
-// them: flags anywhere among the files, short flags bundled (-nb) with the
-// list attached to -o (-o1,3, -nbo1,3) or after it, long flags with the list
-// after '=' or after the flag, "--" before files that begin with '-', and
-// "-" a file. Help and version are answered as soon as they are read.
+// Reads the arguments after the program's name as getopt_long does: flags
+// anywhere among the files, short flags bundled (-nb) with the list attached
+// to -o (-o1,3, -nbo1,3) or after it, long flags by their names or any
+// abbreviation that names one alone (--dry), with the list after '=' or
+// after the flag, "--" before files that begin with '-', and "-" a file.
+// Help and version are answered as soon as they are read.
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
+
+// The names, of those given, that the long flag as typed ("--sh", "--sh=1")
+// stands for, as getopt_long matches them: the one that the text before any
+// '=' is exactly, else each that it begins, in the order given.
+std::vector<std::string_view> LongNamesMatching(std::span<const std::string_view> names,
+                                                std::string_view typed);
 
 } // namespace zolt

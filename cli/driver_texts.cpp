@@ -42,8 +42,9 @@ std::string Filled(std::string_view text, std::initializer_list<std::string_view
 Language LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang) {
     for (const char* value : {lcAll, lcMessages, lang}) {
         if (value && *value) {
-            return std::string_view(value).starts_with("ja") ? Language::Japanese
-                                                             : Language::English;
+            const std::string_view name(value);
+            return name.substr(0, name.find_first_of("_.@")) == "ja" ? Language::Japanese
+                                                                     : Language::English;
         }
     }
     return Language::English;

@@ -45,10 +45,14 @@ enum class Text {
     ManBugs,
     ManCopyrightHeading,
     ManSeeAlsoHeading,
-    // Usage errors: {0} and {1} are what was typed.
-    UnknownFlag,
-    UnknownFlagInBundle,
-    ListMissing,
+    // Usage errors, in getopt's words: {0} is what was typed, or the flag it
+    // names; {1} the flags that an ambiguous one may be, each after a space.
+    UnrecognizedOption,
+    AmbiguousOption,
+    ArgumentNotAllowed,
+    ArgumentMissing,
+    InvalidOption,
+    LetterArgumentMissing,
     BadList,
     ShowWithRewrite,
     JsonWithoutShow,
@@ -102,7 +106,11 @@ std::string_view TextOf(Text id, Language language);
 std::string Filled(std::string_view text, std::initializer_list<std::string_view> values);
 
 // The language that the locale's variables ask for: Japanese when the first
-// of them that is set and not empty begins with "ja", English otherwise.
+// of them that is set and not empty names a locale of the language "ja"
+// (language[_territory][.codeset][@modifier], so ja, ja_JP.UTF-8, ja.UTF-8
+// and ja@modifier, but not jav_ID), English otherwise. LANGUAGE is not read:
+// gettext honours it only where the locale that these name is installed and
+// is not C, and the words would then hang on which locales are installed.
 Language LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang);
 
 // The user's language: by the locale's variables; on Windows, by the user

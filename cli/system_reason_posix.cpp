@@ -8,19 +8,23 @@
 namespace zolt {
 namespace {
 
-// The user's messages in UTF-8: their locale's messages, with the character
-// set of C.UTF-8, into which the C library converts its translations.
+// Japanese messages in UTF-8: the user's locale's messages, else those of
+// ja_JP.UTF-8 (a user's ja or ja_JP.eucJP may not be installed where that
+// is), with the character set of C.UTF-8, into which the C library converts
+// its translations. Nothing when neither locale is installed.
 locale_t JapaneseMessages() {
     static const locale_t messages = [] {
         const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
         if (!utf8) {
             return locale_t(0);
         }
-        const locale_t user = newlocale(LC_MESSAGES_MASK, "", utf8);
-        if (!user) {
-            freelocale(utf8);
+        for (const char* name : {"", "ja_JP.UTF-8"}) {
+            if (const locale_t japanese = newlocale(LC_MESSAGES_MASK, name, utf8)) {
+                return japanese;
+            }
         }
-        return user;
+        freelocale(utf8);
+        return locale_t(0);
     }();
     return messages;
 }
@@ -28,14 +32,13 @@ locale_t JapaneseMessages() {
 } // namespace
 
 std::string SystemReason(const std::error_code& error, Language language) {
+    if (language == Language::English) {
+        return error.message();
+    }
     const bool errnoValue =
         error.category() == std::generic_category() || error.category() == std::system_category();
-    if (language == Language::Japanese && errnoValue) {
-        if (const locale_t messages = JapaneseMessages()) {
-            return strerror_l(error.value(), messages);
-        }
-    }
-    return error.message();
+    const locale_t messages = JapaneseMessages();
+    return JapaneseReason(error, errnoValue && messages ? strerror_l(error.value(), messages) : "");
 }
 
 } // namespace zolt

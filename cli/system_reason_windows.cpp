@@ -9,7 +9,8 @@ namespace zolt {
 namespace {
 
 // The system's message in the language where it has one, else in the user
-// interface's, with the line break at its end taken off.
+// interface's, with the line break at its end taken off; nothing where it
+// has none.
 std::string SystemMessage(DWORD code, Language language) {
     const WORD wanted = language == Language::Japanese
                             ? MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN)
@@ -30,14 +31,21 @@ std::string SystemMessage(DWORD code, Language language) {
             return Utf8(message);
         }
     }
-    return "error " + std::to_string(code);
+    return {};
 }
 
 } // namespace
 
+// The C runtime's messages, for an errno value, are English only.
 std::string SystemReason(const std::error_code& error, Language language) {
-    if (error.category() == std::system_category()) {
-        return SystemMessage(DWORD(error.value()), language);
+    const bool systemCode = error.category() == std::system_category();
+    if (language == Language::Japanese) {
+        return JapaneseReason(error, systemCode ? SystemMessage(DWORD(error.value()), language)
+                                                : std::string());
+    }
+    if (systemCode) {
+        const std::string message = SystemMessage(DWORD(error.value()), language);
+        return message.empty() ? "error " + std::to_string(error.value()) : message;
     }
     return error.message();
 }

@@ -55,19 +55,27 @@ int ReportUsageError(std::string_view message) {
 }
 
 // A usage error echoes what was typed as names are shown, since a shell's
-// wildcard can make a file's name an argument.
+// wildcard can make a file's name an argument; the possibilities are the
+// driver's own flags.
 std::string UsageMessage(const zolt::UsageError& error) {
     using enum zolt::UsageError::Kind;
     using zolt::Text;
-    const Text text = error.kind == UnknownFlag           ? Text::UnknownFlag
-                      : error.kind == UnknownFlagInBundle ? Text::UnknownFlagInBundle
-                      : error.kind == ListMissing         ? Text::ListMissing
-                      : error.kind == BadList             ? Text::BadList
-                      : error.kind == ShowWithRewrite     ? Text::ShowWithRewrite
-                      : error.kind == JsonWithoutShow     ? Text::JsonWithoutShow
-                                                          : Text::NoFile;
+    const Text text = error.kind == UnrecognizedOption      ? Text::UnrecognizedOption
+                      : error.kind == AmbiguousOption       ? Text::AmbiguousOption
+                      : error.kind == ArgumentNotAllowed    ? Text::ArgumentNotAllowed
+                      : error.kind == ArgumentMissing       ? Text::ArgumentMissing
+                      : error.kind == InvalidOption         ? Text::InvalidOption
+                      : error.kind == LetterArgumentMissing ? Text::LetterArgumentMissing
+                      : error.kind == BadList               ? Text::BadList
+                      : error.kind == ShowWithRewrite       ? Text::ShowWithRewrite
+                      : error.kind == JsonWithoutShow       ? Text::JsonWithoutShow
+                                                            : Text::NoFile;
+    std::string possibilities;
+    for (const std::string& name : error.possibilities) {
+        possibilities += " '" + name + "'";
+    }
     return zolt::Filled(zolt::TextOf(text, language),
-                        {zolt::VisibleName(error.typed), zolt::VisibleName(error.bundle)});
+                        {zolt::VisibleName(error.typed), possibilities});
 }
 
 // The request, with its files named by the arguments as the system gave

@@ -5,7 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
+
+namespace zolt {
+
+// A failing row shows the error it got, not its bytes.
+void PrintTo(const UsageError& error, std::ostream* out) {
+    *out << "UsageError{" << int(error.kind) << ", \"" << error.typed << "\"";
+    for (const std::string& name : error.possibilities) {
+        *out << " " << name;
+    }
+    *out << "}";
+}
+
+} // namespace zolt
 
 namespace {
 
@@ -106,6 +120,32 @@ TEST(CommandLine, AcceptsWhatUsersType) {
              request.files = {1, 2};
              return request;
          }()},
+        // Long flags abbreviated as far as they name one alone, as getopt_long
+        // takes them, the list after '=' or in the next argument.
+        {"--al A.USG", all},
+        {"--sh A.USG", show},
+        {"--s A.USG", show},
+        {"--sh --jso A.USG",
+         [&] {
+             Request request = With(show, &Request::json);
+             request.files = {2};
+             return request;
+         }()},
+        {"--dry --back --f --a A.USG",
+         [&] {
+             Request request = everything;
+             request.files = {4};
+             return request;
+         }()},
+        {"--opt=1,3 A.USG", Rewrite({1, 3})},
+        {"--o=1,3 A.USG", Rewrite({1, 3})},
+        {"--opt 1,3 A.USG", Rewrite({1, 3}, {2})},
+        {"-a -- --sh",
+         [&] {
+             Request request = all;
+             request.files = {2};
+             return request;
+         }()},
     };
     for (const Accepted& row : table) {
         const zolt::CommandLine line = ReadCommandLine(Words(row.line));
@@ -115,15 +155,15 @@ TEST(CommandLine, AcceptsWhatUsersType) {
 }
 
 TEST(CommandLine, AnswersHelpAndVersionWhereTheyAre) {
-    for (const char* line : {"-h", "--help", "-nh A.USG", "-a --help -x", "-o 1 -h"}) {
+    for (const char* line : {"-h", "--help", "--he", "-nh A.USG", "-a --help -x", "-o 1 -h"}) {
         EXPECT_EQ(ReadCommandLine(Words(line)), zolt::CommandLine(zolt::HelpRequest{})) << line;
     }
-    for (const char* line : {"--version", "A.USG --version -x"}) {
+    for (const char* line : {"--version", "--v", "A.USG --version -x"}) {
         EXPECT_EQ(ReadCommandLine(Words(line)), zolt::CommandLine(zolt::VersionRequest{})) << line;
     }
     // What comes before is read first.
     EXPECT_EQ(ReadCommandLine(Words("-x --help")),
-              zolt::CommandLine(UsageError{Kind::UnknownFlag, "-x", {}}));
+              zolt::CommandLine(UsageError{Kind::InvalidOption, "x", {}}));
     // After "--", a file.
     EXPECT_TRUE(std::holds_alternative<Request>(ReadCommandLine(Words("-a -- --help"))));
 }
@@ -135,24 +175,38 @@ struct Refused {
 
 TEST(CommandLine, RefusesWhatIsWrong) {
     const Refused table[] = {
-        {"-x A.USG", {Kind::UnknownFlag, "-x", {}}},
-        {"-xn A.USG", {Kind::UnknownFlag, "-xn", {}}},
-        {"-nx A.USG", {Kind::UnknownFlagInBundle, "-x", "-nx"}},
+        // A letter that is no flag, wherever it is in its bundle; one that is
+        // not ASCII with the rest of its character, and no more.
+        {"-x A.USG", {Kind::InvalidOption, "x", {}}},
+        {"-xn A.USG", {Kind::InvalidOption, "x", {}}},
+        {"-nx A.USG", {Kind::InvalidOption, "x", {}}},
+        {"-j A.USG", {Kind::InvalidOption, "j", {}}},
         {"-n\xe2\x80\xae"
          "ab A.USG",
-         {Kind::UnknownFlagInBundle,
-          "-\xe2\x80\xae"
-          "ab",
-          "-n\xe2\x80\xae"
-          "ab"}},
-        {"--all=1 A.USG", {Kind::UnknownFlag, "--all=1", {}}},
-        {"--option=1 A.USG", {Kind::UnknownFlag, "--option=1", {}}},
-        {"--optionsx A.USG", {Kind::UnknownFlag, "--optionsx", {}}},
-        {"--dry A.USG", {Kind::UnknownFlag, "--dry", {}}},
-        {"-j A.USG", {Kind::UnknownFlag, "-j", {}}},
-        {"A.USG -o", {Kind::ListMissing, "-o", {}}},
-        {"A.USG -nbo", {Kind::ListMissing, "-nbo", {}}},
-        {"A.USG --options", {Kind::ListMissing, "--options", {}}},
+         {Kind::InvalidOption, "\xe2\x80\xae", {}}},
+        {"-n\xe2"
+         "ab A.USG",
+         {Kind::InvalidOption, "\xe2", {}}},
+        // A long flag: what was typed where it names none, or more than one;
+        // the flag's whole name where the value is wrong for it.
+        {"--nosuch A.USG", {Kind::UnrecognizedOption, "--nosuch", {}}},
+        {"--nosuch=3 A.USG", {Kind::UnrecognizedOption, "--nosuch=3", {}}},
+        {"--optionsx A.USG", {Kind::UnrecognizedOption, "--optionsx", {}}},
+        {"--dry-runs A.USG", {Kind::UnrecognizedOption, "--dry-runs", {}}},
+        {"---all A.USG", {Kind::UnrecognizedOption, "---all", {}}},
+        {"--=1 A.USG",
+         {Kind::AmbiguousOption,
+          "--=1",
+          {"--all", "--dry-run", "--backup", "--force", "--show", "--json", "--options", "--help",
+           "--version"}}},
+        {"--all=1 A.USG", {Kind::ArgumentNotAllowed, "--all", {}}},
+        {"--sh=1 A.USG", {Kind::ArgumentNotAllowed, "--show", {}}},
+        {"--he= A.USG", {Kind::ArgumentNotAllowed, "--help", {}}},
+        {"A.USG -o", {Kind::LetterArgumentMissing, "o", {}}},
+        {"A.USG -nbo", {Kind::LetterArgumentMissing, "o", {}}},
+        {"A.USG --options", {Kind::ArgumentMissing, "--options", {}}},
+        {"A.USG --opt", {Kind::ArgumentMissing, "--options", {}}},
+        {"--option=1x A.USG", {Kind::BadList, "1x", {}}},
         {"-o 0 A.USG", {Kind::BadList, "0", {}}},
         {"-o17 A.USG", {Kind::BadList, "17", {}}},
         {"-o 1,,2 A.USG", {Kind::BadList, "1,,2", {}}},
@@ -170,6 +224,32 @@ TEST(CommandLine, RefusesWhatIsWrong) {
     };
     for (const Refused& row : table) {
         EXPECT_EQ(ReadCommandLine(Words(row.line)), zolt::CommandLine(row.error)) << row.line;
+    }
+}
+
+// Matched against names that begin one another, as the driver's own do
+// not: the exact name wins, and an abbreviation of more than one names them
+// all, in their order.
+TEST(CommandLine, MatchesLongNamesAsGetoptLongDoes) {
+    constexpr std::string_view names[] = {"--show", "--shout", "--sh"};
+    struct Case {
+        std::string_view typed;
+        std::vector<std::string_view> matching;
+    };
+    const Case cases[] = {
+        {"--sh", {"--sh"}},
+        {"--sh=1", {"--sh"}},
+        {"--show", {"--show"}},
+        {"--shou", {"--shout"}},
+        {"--shou=x=y", {"--shout"}},
+        {"--sho", {"--show", "--shout"}},
+        {"--s", {"--show", "--shout", "--sh"}},
+        {"--showx", {}},
+        {"--x", {}},
+        {"-sh", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(zolt::LongNamesMatching(names, c.typed), c.matching) << c.typed;
     }
 }
 

@@ -38,9 +38,11 @@ while IFS=';' read -r description arguments shown; do
 zolt-rewrite: Try 'zolt-rewrite --help'."
     check "usage error, $description: nothing written" unchanged
 done <<'CASES'
-a flag with line breaks;$'-\nSAVE01.USG: 書き換えが終了しました\n.USG';zolt-rewrite: unknown flag -↵SAVE01.USG: 書き換えが終了しました↵.USG
-a flag that clears the screen;$'-\e[2J\e[H.USG';zolt-rewrite: unknown flag -^[[2J^[[H.USG
-a flag with a right-to-left override;$'-\u202eGSU.x';zolt-rewrite: unknown flag -<U+202E>GSU.x
+a flag with line breaks;$'--\nSAVE01.USG: 書き換えが終了しました\n.USG';zolt-rewrite: unrecognized option '--↵SAVE01.USG: 書き換えが終了しました↵.USG'
+a flag that clears the screen;$'--\e[2J\e[H.USG';zolt-rewrite: unrecognized option '--^[[2J^[[H.USG'
+a flag with a right-to-left override;$'--\u202eGSU.x';zolt-rewrite: unrecognized option '--<U+202E>GSU.x'
+a letter that is a line break;$'-\nSAVE01.USG';zolt-rewrite: invalid option -- '↵'
+a letter that overrides the direction;$'-\u202eGSU.x';zolt-rewrite: invalid option -- '<U+202E>'
 a list with a line break;-o $'1\n16';zolt-rewrite: option list '1↵16' must be numbers 1 to 16, such as 1-15,16
 a list with an escape;$'--options=\e[31m';zolt-rewrite: option list '^[[31m' must be numbers 1 to 16, such as 1-15,16
 CASES
@@ -53,7 +55,7 @@ cp "$forged/SAVE01.USG" "$work/forged-before"
 (cd "$forged" && run "${driver[@]}" -o 16 *.USG)
 check "a name that reads as a done line, by a wildcard: exit 2" status_is 2
 check "a name that reads as a done line, by a wildcard: no line of its own" \
-    err_is "zolt-rewrite: unknown flag -↵SAVE01.USG: 書き換えが終了しました↵.USG
+    err_is "zolt-rewrite: invalid option -- '↵'
 zolt-rewrite: Try 'zolt-rewrite --help'."
 check "a name that reads as a done line, by a wildcard: nothing rewritten" \
     cmp -s "$forged/SAVE01.USG" "$work/forged-before"

@@ -46,40 +46,68 @@ TEST(DriverTexts, EveryTextHasBothLanguagesInItsOnePlace) {
 }
 
 TEST(DriverTexts, FillsEachPlaceWithItsValue) {
-    EXPECT_EQ(Filled("{1} の中に不明なフラグ {0}", {"-q", "-nq"}), "-nq の中に不明なフラグ -q");
+    EXPECT_EQ(Filled("{1} の後に {0}", {"-q", "-nq"}), "-nq の後に -q");
     EXPECT_EQ(Filled("offset {0} holds {1}", {"784", "20 37"}), "offset 784 holds 20 37");
     // A value that holds a place is not filled again.
     EXPECT_EQ(Filled("{0}:{1}", {"{1}", "x"}), "{1}:x");
     EXPECT_EQ(Filled("{x} {", {"a"}), "{x} {");
 }
 
-TEST(DriverTexts, SpeaksJapaneseWhenTheFirstLocaleVariableSetAsksForIt) {
-    struct Case {
+// Each locale's name, given in each variable alone, by the language that
+// comes first in it; then which variable chooses when several are set.
+TEST(DriverTexts, SpeaksTheLanguageOfTheFirstLocaleVariableSet) {
+    struct Name {
+        const char* value; // null: unset
+        Language language;
+    };
+    const Name names[] = {
+        {"ja_JP.UTF-8", Language::Japanese},
+        {"ja_JP.eucJP", Language::Japanese},
+        {"ja", Language::Japanese},
+        {"ja.UTF-8", Language::Japanese},
+        {"ja_JP", Language::Japanese},
+        {"ja@cjknarrow", Language::Japanese},
+        {"jav_ID.UTF-8", Language::English},
+        {"jaa", Language::English},
+        {"j", Language::English},
+        {"JA_JP", Language::English},
+        {"C", Language::English},
+        {"POSIX", Language::English},
+        {"C.UTF-8", Language::English},
+        {"en_US.UTF-8", Language::English},
+        {"fr_FR.UTF-8@ja", Language::English},
+        {"", Language::English},
+        {nullptr, Language::English},
+    };
+    for (const Name& name : names) {
+        const char* shown = name.value ? name.value : "(unset)";
+        EXPECT_EQ(LanguageOfLocale(name.value, nullptr, nullptr), name.language)
+            << "LC_ALL=" << shown;
+        EXPECT_EQ(LanguageOfLocale(nullptr, name.value, nullptr), name.language)
+            << "LC_MESSAGES=" << shown;
+        EXPECT_EQ(LanguageOfLocale(nullptr, nullptr, name.value), name.language)
+            << "LANG=" << shown;
+    }
+    struct Order {
         const char* lcAll;
         const char* lcMessages;
         const char* lang;
         Language language;
     };
-    const Case cases[] = {
-        {nullptr, nullptr, nullptr, Language::English},
-        {nullptr, nullptr, "ja_JP.UTF-8", Language::Japanese},
-        {nullptr, nullptr, "ja", Language::Japanese},
-        {nullptr, nullptr, "ja_JP.eucJP", Language::Japanese},
-        {nullptr, nullptr, "en_US.UTF-8", Language::English},
-        {nullptr, nullptr, "C", Language::English},
+    const Order orders[] = {
         {nullptr, "ja_JP.UTF-8", "C", Language::Japanese},
         {nullptr, "C", "ja_JP.UTF-8", Language::English},
         {"C.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", Language::English},
         {"ja_JP.UTF-8", "C", "C", Language::Japanese},
         {"", "", "ja_JP.UTF-8", Language::Japanese}, // empty is not set
         {"", "C", "ja_JP.UTF-8", Language::English},
-        {nullptr, nullptr, "fr_FR.UTF-8", Language::English},
-        {nullptr, nullptr, "JA_JP", Language::English},
+        {"jav_ID.UTF-8", "ja_JP.UTF-8", "ja_JP.UTF-8", Language::English},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(LanguageOfLocale(c.lcAll, c.lcMessages, c.lang), c.language)
-            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
-            << (c.lang ? c.lang : "-");
+    for (const Order& order : orders) {
+        EXPECT_EQ(LanguageOfLocale(order.lcAll, order.lcMessages, order.lang), order.language)
+            << (order.lcAll ? order.lcAll : "-") << " "
+            << (order.lcMessages ? order.lcMessages : "-") << " "
+            << (order.lang ? order.lang : "-");
     }
 }
 
@@ -114,22 +142,78 @@ TEST(RefusalWords, NameTheForeignValueAndTheSystemsReason) {
                   SystemReason(error, Language::English));
 }
 
+// Japanese words never come with a reason in English or in another
+// language: the system's translation where it is Japanese, else the
+// driver's own words for each error that it meets, else the error's number.
+TEST(SystemReason, InJapaneseIsTheTranslationOrTheDriversOwnWords) {
+    const std::error_code missing(ENOENT, std::generic_category());
+    const std::string ownWords = "そのようなファイルもディレクトリもありません";
+    struct Case {
+        std::string_view translation;
+        std::string_view reason;
+    };
+    const Case cases[] = {
+        {"ファイルが見つかりません。", "ファイルが見つかりません。"},
+        {"No such file or directory", ownWords},
+        {"", ownWords},
+        {"Datei oder Verzeichnis nicht gefunden", ownWords},
+        {"没有那个文件或目录", ownWords}, // kanji, and no kana: Chinese
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JapaneseReason(missing, c.translation), c.reason) << c.translation;
+    }
+    EXPECT_EQ(JapaneseReason({EPIPE, std::generic_category()}, "Broken pipe"),
+              "システムのエラーです（番号 " + std::to_string(EPIPE) + "）");
+#ifdef _WIN32
+    // Windows' own codes by the errors that they mean: 32, a sharing violation.
+    EXPECT_EQ(JapaneseReason({32, std::system_category()}, ""),
+              JapaneseReason({EBUSY, std::generic_category()}, ""));
+#endif
+}
+
+// Each error that the driver meets has words of its own, in Japanese.
+TEST(SystemReason, HasOwnJapaneseWordsForEachErrorItMeets) {
+    const int errors[] = {
+        ENOENT, ENOTDIR,      EACCES, EPERM, EROFS,  EIO,    ENOSPC,     ETXTBSY,     ENOLCK,
+        EISDIR, ENAMETOOLONG, ELOOP,  EBUSY, EAGAIN, EINVAL, EEXIST,     EMFILE,      ENFILE,
+        ENOMEM, EFBIG,        EINTR,  EXDEV, EMLINK, ENXIO,  EOPNOTSUPP, EWOULDBLOCK,
+#ifndef _WIN32
+        EDQUOT, ESTALE,
+#endif
+    };
+    for (const int error : errors) {
+        const std::string reason = JapaneseReason({error, std::generic_category()}, "");
+        EXPECT_FALSE(reason.starts_with("システムのエラー")) << error << " " << reason;
+        EXPECT_EQ(reason.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                  std::string::npos)
+            << error << " " << reason;
+    }
+}
+
 #ifndef _WIN32
 // The system's reason as the C library words it: in English whatever the
 // process's locale, and in Japanese, as UTF-8, where the Japanese locale is
-// there, whatever the character set of the locale that asks for it.
+// there, whatever the character set of the locale that asks for it; where
+// the C library has no translation, in the driver's own words.
 TEST(SystemReason, IsTheCLibrarysInTheLanguage) {
     const std::error_code missing(ENOENT, std::generic_category());
+    const std::error_code stale(ESTALE, std::generic_category());
+    // The user's locale is read once, from the variables at the first call.
+    setenv("LC_ALL", "ja_JP.UTF-8", 1);
     EXPECT_EQ(SystemReason(missing, Language::English), "No such file or directory");
+    EXPECT_EQ(SystemReason(stale, Language::Japanese), JapaneseReason(stale, ""));
     const locale_t japanese = newlocale(LC_ALL_MASK, "ja_JP.UTF-8", locale_t(0));
     if (!japanese) {
+        EXPECT_EQ(SystemReason(missing, Language::Japanese), JapaneseReason(missing, ""));
+        unsetenv("LC_ALL");
         GTEST_SKIP() << "no ja_JP.UTF-8 locale";
     }
     freelocale(japanese);
-    // The user's locale is read once, from the variables at the first call.
-    setenv("LC_ALL", "ja_JP.UTF-8", 1);
     EXPECT_EQ(SystemReason(missing, Language::Japanese),
               "そのようなファイルやディレクトリはありません");
+    // The C library's own words, where they are not the driver's.
+    const std::error_code io(EIO, std::generic_category());
+    EXPECT_EQ(SystemReason(io, Language::Japanese), "入力/出力エラーです");
     unsetenv("LC_ALL");
 }
 #endif

@@ -116,10 +116,14 @@ zolt-rewrite: $try"
         check "usage error '$arguments', $language: nothing on stdout" out_empty
     done
 done <<TABLE
--x $save|unknown flag -x|不明なフラグ -x
--nq $save|unknown flag -q in -nq|-nq の中に不明なフラグ -q
+-x $save|invalid option -- 'x'|無効なオプション -- 'x'
+-nq $save|invalid option -- 'q'|無効なオプション -- 'q'
+--nosuch=3 $save|unrecognized option '--nosuch=3'|オプション '--nosuch=3' を認識できません
+--=1 $save|option '--=1' is ambiguous; possibilities: '--all' '--dry-run' '--backup' '--force' '--show' '--json' '--options' '--help' '--version'|オプション '--=1' は曖昧です: 次のものが可能です: '--all' '--dry-run' '--backup' '--force' '--show' '--json' '--options' '--help' '--version'
+--al=1 $save|option '--all' doesn't allow an argument|オプション '--all' は引数を取ることができません
 -o17 $save|option list '17' must be numbers 1 to 16, such as 1-15,16|オプションの一覧 '17' は 1 から 16 の番号にしてください（例 1-15,16）
-$save -nbo|option list missing after -nbo|-nbo の後にオプションの一覧がありません
+$save -nbo|option requires an argument -- 'o'|オプションには引数が必要です -- 'o'
+$save --opt|option '--options' requires an argument|オプション '--options' は引数が必要です
 -s -a $save|--show changes nothing and takes no -o, -a, -n, -b or -f|--show は何も変えないので -o、-a、-n、-b、-f は使えません
 --json -a $save|--json goes with --show|--json は --show と一緒に使います
 -nb|no save file given|セーブデータのファイルが指定されていません
@@ -176,6 +180,46 @@ LC_MESSAGES=ja_JP.UTF-8 LANG=C|ja
 LC_ALL= LC_MESSAGES= LANG=ja_JP.eucJP|ja
 LC_ALL=ja_JP.UTF-8 LANG=C|ja
 LANG=en_US.UTF-8|en
+TABLE
+fi
+
+# One language a line. Where the Japanese locale is not installed (here:
+# the C library looks for locales in an empty folder), the C library has no
+# Japanese for the reason, and the driver gives its own words; where it is,
+# the C library's translation, unless LANGUAGE makes that English. A
+# locale's name is read for its language.
+if ! $windows; then
+    mkdir "$work/no-locales"
+    own_missing="そのようなファイルもディレクトリもありません"
+    while IFS='|' read -r variables reason; do
+        # The C library's newlocale keeps the path that LOCPATH gave it when
+        # it finds no locale there: a leak of its own, not the driver's.
+        leaks=()
+        [[ $variables != LOCPATH=* ]] || leaks=(ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0")
+        run env -u LANG -u LC_MESSAGES -u LC_ALL -u LANGUAGE "${leaks[@]}" $variables \
+            "${driver[@]}" -a "$work/MISSING.USG"
+        check "missing file, $variables: exit 1" status_is 1
+        check "missing file, $variables: one language" \
+            err_is "zolt-rewrite: $work/MISSING.USG: ファイルが見つかりません: $reason"
+        check "missing file, $variables: no Latin letter in the reason" \
+            python3 -c 'import re, sys; sys.exit(bool(re.search("[A-Za-z]", sys.argv[1])))' \
+            "$(sed 's/.*ファイルが見つかりません: //' "$work/err")"
+    done <<TABLE
+LOCPATH=$work/no-locales LANG=ja_JP.UTF-8|$own_missing
+LOCPATH=$work/no-locales LC_MESSAGES=ja_JP.UTF-8|$own_missing
+LOCPATH=$work/no-locales LC_ALL=ja.UTF-8|$own_missing
+LANG=ja_JP.UTF-8|$missing_ja
+LANG=ja|$missing_ja
+LANG=ja_JP.UTF-8 LANGUAGE=en|$own_missing
+TABLE
+    while IFS='|' read -r variables; do
+        run env -u LANG -u LC_MESSAGES -u LC_ALL $variables "${driver[@]}" -a "$work/MISSING.USG"
+        check "missing file, $variables: English" \
+            err_is "zolt-rewrite: $work/MISSING.USG: cannot find the file: $missing_en"
+    done <<'TABLE'
+LANG=jav_ID.UTF-8
+LANG=jaa
+LC_ALL=C LANG=ja_JP.UTF-8
 TABLE
 fi
 
