@@ -20,7 +20,8 @@ inline constexpr std::uint32_t DefaultButton2 = 0x100;
 } // namespace MessageBoxFlags
 
 // What the user is told at the end of a request: a message box's text,
-// caption and style. It holds its texts itself, so that one built at run
+// caption and style. A longer text breaks its lines itself, between phrases,
+// where a box would break it inside a word. It holds its texts itself, so that one built at run
 // time (naming an offset, say) stays whole wherever it is passed.
 struct Notice {
     std::string text;
@@ -44,28 +45,31 @@ inline const Notice ReadFailed{"ファイルを読み込めませんでした", 
                                Ok | IconError};
 inline const Notice WriteFailed{"ファイルに書き込めませんでした", "ファイル書き込みエラー",
                                 Ok | IconError};
-inline const Notice WriteUndone{"ファイルに書き込めませんでした。ファイルは元のままです",
+inline const Notice WriteUndone{"ファイルに書き込めませんでした。\nファイルは元のままです",
                                 "ファイル書き込みエラー", Ok | IconError};
 inline const Notice NotConfirmed{
-    "ファイルに書き込みましたが、ディスクに保存されたことを確かめられませんでした",
+    "ファイルに書き込みましたが、\nディスクに保存されたことを確かめられませんでした",
     "ファイル書き込みエラー", Ok | IconError};
-inline const Notice Busy{"ファイルが他のプログラムで使用中です。しばらくしてからやり直してください",
+inline const Notice Busy{"ファイルが他のプログラムで使用中です。\nしばらくしてからやり直してください",
                          "ファイルオープンエラー", Ok | IconError};
 // The file no longer held what the question about it showed.
-inline const Notice FileChanged{"確認中にファイルが変更されました。ファイルを選び直してください",
+inline const Notice FileChanged{"確認中にファイルが変更されました。\nファイルを選び直してください",
                                 "ファイル変更エラー", Ok | IconError};
 // Another program wrote to the file between its read and the write.
 inline const Notice ChangedWhileRewriting{
-    "書き換えの途中でほかのプログラムがファイルを変更しました。ファイルはそのプログラムが残したままです",
+    "書き換えの途中でほかのプログラムがファイルを変更しました。\n"
+    "ファイルはそのプログラムが残したままです",
     "ファイル変更エラー", Ok | IconError};
 // The rewritten file lost its name to another one while it was written.
 inline const Notice Replaced{
-    "書き換えましたが、その間にほかのプログラムがファイルを置き換えました。今のファイルは書き換えていません",
+    "書き換えましたが、\nその間にほかのプログラムがファイルを置き換えました。\n"
+    "今のファイルは書き換えていません",
     "ファイル変更エラー", Ok | IconError};
 inline const Notice BackupFailed{"バックアップを作成できませんでした", "バックアップエラー",
                                  Ok | IconError};
 inline const Notice LockFailed{
-    "ファイルをロックできませんでした。ローカルのディスクにコピーしてから書き換えてください",
+    "ファイルをロックできませんでした。\n"
+    "ローカルのディスクにコピーしてから書き換えてください",
     "ファイルオープンエラー", Ok | IconError};
 } // namespace Notices
 

@@ -48,10 +48,4 @@ std::string HexBytes(const std::string& bytes, std::string_view separator) {
     return hex;
 }
 
-std::string ForeignFieldText(const SaveField& field, std::string_view byteSeparator) {
-    return "シナリオ１５～２５のセーブデータではないようです（オフセット " +
-           std::to_string(field.offset) + " が数字ではなく " +
-           HexBytes(field.bytes, byteSeparator) + "）。";
-}
-
 } // namespace zolt

@@ -34,9 +34,4 @@ std::optional<SaveField> FirstForeignField(const SaveBlock& block, const Rewrite
 // separator given): "20 ff".
 std::string HexBytes(const std::string& bytes, std::string_view separator = " ");
 
-// What a value that FirstForeignField found says of the save, naming its
-// offset and bytes; the driver's refusal and the windows' question go on
-// from it. The bytes are separated as HexBytes separates them.
-std::string ForeignFieldText(const SaveField& field, std::string_view byteSeparator = " ");
-
 } // namespace zolt

@@ -52,7 +52,10 @@ inline constexpr std::string_view FinishQuestionCaption = "終了";
 // rewrites. No is the default, so that Enter pressed by habit keeps the save.
 // A no-break space keeps the bytes on one line of the box.
 inline Notice ForeignSaveQuestion(const SaveField& field) {
-    return {ForeignFieldText(field, "\u00a0") + "このまま書き換えますか？", "書き換え確認",
+    return {"シナリオ１５～２５のセーブデータではないようです\n（オフセット " +
+                std::to_string(field.offset) + " が数字ではなく " +
+                HexBytes(field.bytes, "\u00a0") + "）。\nこのまま書き換えますか？",
+            "書き換え確認",
             MessageBoxFlags::IconQuestion | MessageBoxFlags::YesNo |
                 MessageBoxFlags::DefaultButton2};
 }
@@ -82,13 +85,13 @@ inline const Notice UnusableName{"このファイル名は使えません", "フ
 // Said when a drop carries several files, a folder, or what is no file of
 // this computer (another computer's, a web page): it chooses nothing.
 inline const Notice DropOneFile{
-    "ファイルは一つだけドロップしてください（指定ファイルは変わっていません）",
+    "ファイルは一つだけドロップしてください\n（指定ファイルは変わっていません）",
     "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 inline const Notice DropNoFolder{
-    "フォルダではなくファイルをドロップしてください（指定ファイルは変わっていません）",
+    "フォルダではなくファイルをドロップしてください\n（指定ファイルは変わっていません）",
     "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 inline const Notice DropNotHere{
-    "ドロップできるのはこのコンピュータのファイルだけです（指定ファイルは変わっていません）",
+    "ドロップできるのはこのコンピュータのファイルだけです\n（指定ファイルは変わっていません）",
     "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 
 } // namespace zolt::WindowTexts

@@ -95,20 +95,19 @@ while IFS='|' read -r what after flags; do
     paused -P "$save" -e inject="$calls":delay_exit=1500000:when=1 -- $flags "$save"
     mv -f "$work/swap" "$save"
     check "$row the driver ends" timeout 20 sh -c "while kill -0 $paused 2>/dev/null; do sleep 0.05; done"
-    check "$row ... with success" ended_with 0
     [ "$what" = device ] && losetup -d "$device" # to read what the device holds
     check "$row it is neither read nor written" untouched "$what"
     if [[ $flags == *-n* ]]; then
+        check "$row ... with success" ended_with 0
         check "$row the dry run leaves the opened file as it was" cmp -s "$work/held" "$work/original"
     else
-        check "$row the opened file is reported" out_is "$save: $done_text"
-        check "$row ... and rewritten" [ "$(bytes_at "$work/held" 29 5)" = 60000 ]
+        # The name no longer names the file that was read: writing it would
+        # rewrite a file that no name shows, and say so of the one named.
+        check "$row ... refused" ended_with 1
+        check "$row ... as changed by another program" err_has "another program changed the file"
+        check "$row the opened file is left as it was" cmp -s "$work/held" "$work/original"
     fi
-    if [[ $flags == *-b* ]]; then
-        check "$row the backup is one of the opened file" cmp -s "$save.bak" "$work/original"
-    else
-        check "$row no backup" [ ! -e "$save.bak" ]
-    fi
+    check "$row no backup" [ ! -e "$save.bak" ]
     [ "$what" != FIFO ] || exec 3<&-
     [ "$what" != device ] || device=$(losetup --find --show "$work/disk")
 done <<'TABLE'

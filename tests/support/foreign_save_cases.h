@@ -9,11 +9,11 @@
 namespace zolt::testing {
 
 inline constexpr std::string_view ForeignQuestionText =
-    "シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく 20\u00a0"
-    "37）。このまま書き換えますか？";
+    "シナリオ１５～２５のセーブデータではないようです\n（オフセット 784 が数字ではなく 20\u00a0"
+    "37）。\nこのまま書き換えますか？";
 inline constexpr std::string_view DoneText = "書き換えが終了しました";
 inline constexpr std::string_view FileChangedText =
-    "確認中にファイルが変更されました。ファイルを選び直してください";
+    "確認中にファイルが変更されました。\nファイルを選び直してください";
 
 // What the save holds afterwards: the ticked options' digits, the bytes from
 // before, or what was written into it while the question was open; or no

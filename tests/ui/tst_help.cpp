@@ -118,8 +118,9 @@ void HelpTest::tableOfMessagesExplainsEveryNoticeOfTheWindows() {
           &NotConfirmed, &Busy, &FileChanged, &ChangedWhileRewriting, &Replaced, &LockFailed,
           &texts::UnusableName, &texts::DropOneFile,
           &texts::DropNoFolder, &texts::DropNotHere}) {
-        const QString row =
-            QStringLiteral("<tr><td>%1</td>").arg(QString::fromStdString(notice->text));
+        // The page runs each text on in one line, where a box breaks it.
+        const QString row = QStringLiteral("<tr><td>%1</td>")
+                                .arg(QString::fromStdString(notice->text).remove(QLatin1Char('\n')));
         QVERIFY2(html.contains(row), qPrintable(row));
     }
 }

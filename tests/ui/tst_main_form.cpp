@@ -682,11 +682,11 @@ void MainFormTest::dropThatChoosesNoFileHereIsRefused_data() {
     QTest::addColumn<QByteArray>("uriList");
     QTest::addColumn<QString>("notice");
     const QString notHere = QStringLiteral(
-        "ドロップできるのはこのコンピュータのファイルだけです（指定ファイルは変わっていません）");
+        "ドロップできるのはこのコンピュータのファイルだけです\n（指定ファイルは変わっていません）");
     const QString oneFile =
-        QStringLiteral("ファイルは一つだけドロップしてください（指定ファイルは変わっていません）");
+        QStringLiteral("ファイルは一つだけドロップしてください\n（指定ファイルは変わっていません）");
     const QString noFolder = QStringLiteral(
-        "フォルダではなくファイルをドロップしてください（指定ファイルは変わっていません）");
+        "フォルダではなくファイルをドロップしてください\n（指定ファイルは変わっていません）");
     QTest::newRow("a file of another host")
         << QByteArray("file://otherhost/FOLDER/SAVE.USG") << notHere;
     QTest::newRow("a web page") << QByteArray("https://example.org/SAVE.USG") << notHere;

@@ -728,9 +728,9 @@ TEST_P(EachRefusedDrop, SaysSoAndChoosesNothing) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Drops, EachRefusedDrop, ::testing::Values(
-    RefusedDrop{"TwoFiles", {L"SAVE.USG", L"B.USG"}, L"ファイルは一つだけドロップしてください（指定ファイルは変わっていません）"},
-    RefusedDrop{"AFileAndAFolder", {L"SAVE.USG", L""}, L"ファイルは一つだけドロップしてください（指定ファイルは変わっていません）"},
-    RefusedDrop{"AFolder", {L""}, L"フォルダではなくファイルをドロップしてください（指定ファイルは変わっていません）"}),
+    RefusedDrop{"TwoFiles", {L"SAVE.USG", L"B.USG"}, L"ファイルは一つだけドロップしてください\n（指定ファイルは変わっていません）"},
+    RefusedDrop{"AFileAndAFolder", {L"SAVE.USG", L""}, L"ファイルは一つだけドロップしてください\n（指定ファイルは変わっていません）"},
+    RefusedDrop{"AFolder", {L""}, L"フォルダではなくファイルをドロップしてください\n（指定ファイルは変わっていません）"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
