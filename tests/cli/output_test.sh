@@ -80,12 +80,12 @@ drain_fifo() {
     exec 4<&-
 }
 
-# A batch whose lines fill the pipe: names of some 200 bytes, more files than
-# 64 KiB of their lines. A stop request, or two where the first is of a
+# A batch whose lines fill the pipe: names of some 200 bytes, and more files
+# than 64 KiB holds lines of. A stop request, or two where the first is of a
 # signal that the driver was started with ignored, comes while the driver
-# waits to write a line. It ends with the signal's status, by a moment after
-# the request; the reader has only whole lines, one for each file in turn;
-# the file whose line was begun is rewritten too, and no later file is begun.
+# waits to write a line. It ends, with the signal's status; the reader has
+# only whole lines, one for each file in turn; the file whose line was begun
+# is rewritten too, and no later file is begun.
 stem=$(printf 'N%.0s' $(seq 200))
 batch=()
 for number in $(seq -w 320); do
@@ -122,7 +122,6 @@ while IFS='|' read -r start signals status; do
     check "$what: no later file is begun" \
         sh -c "for file in \"\$@\"; do cmp -s '$work/base' \"\$file\" || exit 1; done" - \
         "${batch[@]:lines+1}"
-    exec 3>&-
 done <<'TABLE'
 --default-signal=INT|INT|130
 |TERM|143
