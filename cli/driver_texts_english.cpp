@@ -56,7 +56,7 @@ constexpr TextEntry Texts[] = {
      "Ctrl+C, SIGTERM or SIGHUP lets the FILE at hand finish and its outcome be\n"
      "printed, and then ends the run; when output cannot be written, no FILE is\n"
      "begun after the one at hand, and standard error says \"zolt-rewrite: write\n"
-     "error; stopped after FILE\"."},
+     "error; stopped after FILE: REASON\", with the system's reason."},
     {Text::HelpNames, "A name shows on one line: a line break in it as ↵, any other control\n"
                       "character in caret notation as cat -v shows it (^I for a tab), a control\n"
                       "of the text's direction as its code point (<U+202E>), and bytes that are\n"

@@ -11,6 +11,13 @@ void DeferStopRequests();
 // Whether a stop was requested since.
 bool StopRequested();
 
+#ifndef _WIN32
+// Interrupts the call that blocks a moment from now, once: a request to stop
+// does so itself, so that output that nobody reads cannot hold the run, even
+// when the request lands just before a write begins to wait.
+void InterruptSoon();
+#endif
+
 // Ends the program as the first request would have ended it at once: on
 // POSIX killed by its signal (status 128 + the signal's number in a shell).
 [[noreturn]] void StopAsRequested();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stop_request.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <initializer_list>
 
 namespace zolt {
@@ -10,30 +12,57 @@ namespace {
 
 volatile std::sig_atomic_t requestedSignal = 0;
 
+// Sends SIGALRM, whose handler does nothing but interrupt the call at hand.
+timer_t interrupter;
+volatile std::sig_atomic_t interrupterMade = 0;
+
 void NoteRequest(int signal) {
     if (requestedSignal == 0) {
         requestedSignal = signal;
     }
+    const int callersError = errno;
+    InterruptSoon();
+    errno = callersError;
+}
+
+void Interrupt(int) {}
+
+// Not restarted: a call that a signal interrupts returns, so that the driver
+// sees the request while its output blocks; a call that can be interrupted is
+// made again after EINTR.
+void Handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
 }
 
 } // namespace
 
 void DeferStopRequests() {
-    struct sigaction action {};
-    action.sa_handler = NoteRequest;
-    sigemptyset(&action.sa_mask);
-    // Restarted, the calls of the file at hand go on as if nothing happened.
-    action.sa_flags = SA_RESTART;
+    Handle(SIGALRM, Interrupt);
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGALRM;
+    interrupterMade = timer_create(CLOCK_MONOTONIC, &event, &interrupter) == 0;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction before {};
         if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) {
-            sigaction(signal, &action, nullptr);
+            Handle(signal, NoteRequest);
         }
     }
 }
 
 bool StopRequested() {
     return requestedSignal != 0;
+}
+
+// timer_settime may be called from a signal handler.
+void InterruptSoon() {
+    if (interrupterMade) {
+        const itimerspec soon{{0, 0}, {0, 100'000'000}};
+        timer_settime(interrupter, 0, &soon, nullptr);
+    }
 }
 
 void StopAsRequested() {

@@ -7,6 +7,25 @@
 #include <windows.h>
 
 namespace zolt {
+namespace {
+
+// Hands the characters to `write` until all are written, as many as it takes.
+template <class Character, class Write>
+std::error_code WriteAll(std::basic_string_view<Character> text, Write write) {
+    while (!text.empty()) {
+        DWORD written = 0;
+        if (!write(text.data(), DWORD(text.size()), &written)) {
+            return {int(GetLastError()), std::system_category()};
+        }
+        if (written == 0) {
+            return std::make_error_code(std::errc::io_error);
+        }
+        text.remove_prefix(written);
+    }
+    return {};
+}
+
+} // namespace
 
 std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv) {
     std::vector<std::string> arguments;
@@ -16,21 +35,22 @@ std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv) {
     return arguments;
 }
 
-bool WriteText(std::FILE* stream, std::string_view text) {
-    const HANDLE console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+std::error_code WriteText(std::FILE* stream, std::string_view text) {
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
     DWORD mode;
-    if (GetConsoleMode(console, &mode)) {
-        std::fflush(stream);
+    if (GetConsoleMode(handle, &mode)) {
         std::wstring wide = Utf16(text);
         for (std::size_t at = 0; (at = wide.find(L'\n', at)) != std::wstring::npos; at += 2) {
             wide.insert(at, 1, L'\r');
         }
-        DWORD written = 0;
-        return WriteConsoleW(console, wide.data(), DWORD(wide.size()), &written, nullptr) &&
-               written == wide.size();
+        return WriteAll(std::wstring_view(wide),
+                        [&](const wchar_t* characters, DWORD count, DWORD* written) {
+                            return WriteConsoleW(handle, characters, count, written, nullptr);
+                        });
     }
-    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-           std::fflush(stream) == 0;
+    return WriteAll(text, [&](const char* bytes, DWORD count, DWORD* written) {
+        return WriteFile(handle, bytes, count, written, nullptr);
+    });
 }
 
 } // namespace zolt

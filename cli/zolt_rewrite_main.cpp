@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -34,11 +35,13 @@ constexpr int ExitDone = 0;
 constexpr int ExitRefused = 1;
 constexpr int ExitUsage = 2;
 
-// Set once any output could not be written.
-bool outputFailed = false;
+// Why the first output that could not be written failed; empty while all was.
+std::error_code outputError;
 
 void Say(std::FILE* stream, std::string_view text) {
-    outputFailed = !zolt::WriteText(stream, text) || outputFailed;
+    if (const std::error_code error = zolt::WriteText(stream, text); error && !outputError) {
+        outputError = error;
+    }
 }
 
 // The user's language, read once at the start.
@@ -224,14 +227,14 @@ bool Rewrite(const std::filesystem::path& file, const zolt::Request& request) {
 // `lastFile` is the file whose output failed, when it was one's; a stop
 // that was requested ends the program here.
 int Finish(int exitStatus, const std::filesystem::path* lastFile = nullptr) {
-    if (outputFailed) {
+    if (outputError) {
         zolt::WriteText(
             stderr,
             "zolt-rewrite: " +
                 (lastFile ? zolt::Filled(zolt::TextOf(zolt::Text::WriteErrorStopped, language),
                                          {zolt::VisibleName(zolt::Utf8OfPath(*lastFile))})
                           : Words(zolt::Text::WriteError)) +
-                "\n");
+                ": " + zolt::SystemReason(outputError, language) + "\n");
         exitStatus = exitStatus == ExitDone ? ExitRefused : exitStatus;
     }
     if (zolt::StopRequested()) {
@@ -261,7 +264,7 @@ int Run(const std::vector<std::string>& arguments,
                           : request.dryRun ? Preview(file, request)
                                            : Rewrite(file, request);
         allDone = allDone && done;
-        if (outputFailed) {
+        if (outputError) {
             return Finish(ExitRefused, &file);
         }
     }

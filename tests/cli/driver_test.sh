@@ -14,6 +14,7 @@ case "${driver[*]}" in *.exe) windows=true ;; esac
 done_text="rewritten"
 # The system's reason for a missing file, as each system words it.
 $windows && missing_reason="File not found." || missing_reason="No such file or directory"
+$windows && closed_pipe_reason="Pipe not connected." || closed_pipe_reason="Broken pipe"
 save="$work/SAVE.USG"
 make_save "$save" 3014
 cp "$save" "$work/original"
@@ -145,7 +146,7 @@ while IFS='|' read -r what name shown; do
     if ! $windows; then
         "${driver[@]}" -n -o 16 "$file" >/dev/full 2>"$work/err"
         check "a name with $what, output failed: the name as shown" \
-            err_is "zolt-rewrite: write error; stopped after $work/$shown"
+            err_is "zolt-rewrite: write error; stopped after $work/$shown: No space left on device"
     fi
     make_save "$file" 3000
     run "${driver[@]}" -o 16 "$file"
@@ -176,11 +177,11 @@ while IFS='|' read -r arguments stream status error; do
         check "$what: nothing on stdout" out_empty
     fi
 done <<TABLE
---help|out|1|zolt-rewrite: write error
---version|out|1|zolt-rewrite: write error
+--help|out|1|zolt-rewrite: write error: $closed_pipe_reason
+--version|out|1|zolt-rewrite: write error: $closed_pipe_reason
 -x $save|err|2|
 -o 17 $save|err|2|
--n -a $save|out|1|zolt-rewrite: write error; stopped after $save
+-n -a $save|out|1|zolt-rewrite: write error; stopped after $save: $closed_pipe_reason
 TABLE
 exec {closed}>&-
 check "a usage error into a closed pipe writes nothing" unchanged
@@ -432,9 +433,11 @@ fi
 make_save "$save" 3014
 "${driver[@]}" -n -a "$save" >/dev/full 2>"$work/err"
 check "dry run to a full disk: exit 1" [ $? -eq 1 ]
-check "dry run to a full disk: says so" err_has "write error"
-"${driver[@]}" --help >/dev/full 2>/dev/null
+check "dry run to a full disk: says so, and why" \
+    err_is "zolt-rewrite: write error; stopped after $save: No space left on device"
+"${driver[@]}" --help >/dev/full 2>"$work/err"
 check "--help to a full disk: exit 1" [ $? -eq 1 ]
+check "--help to a full disk: says so, and why" err_is "zolt-rewrite: write error: No space left on device"
 "${driver[@]}" -x 2>/dev/full
 check "usage error to a full disk: exit 2" [ $? -eq 2 ]
 "${driver[@]}" -a "$work/MISSING.USG" 2>/dev/full

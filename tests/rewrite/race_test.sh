@@ -216,7 +216,7 @@ check "output to a closed pipe: exit 1" ended_with 1
 check "output to a closed pipe: the reader has the first line" \
     [ "$(cat "$work/read")" = "$work/B1.USG: $done_text" ]
 check "output to a closed pipe: the failure names the second file" \
-    err_is "zolt-rewrite: write error; stopped after $work/B2.USG"
+    err_is "zolt-rewrite: write error; stopped after $work/B2.USG: Broken pipe"
 check "output to a closed pipe: the second file is rewritten" [ "$(bytes_at "$work/B2.USG" 29 5)" = 60000 ]
 check "output to a closed pipe: the third is not begun" cmp -s "$work/B3.USG" "$work/original"
 
