@@ -107,7 +107,7 @@ bool ReadsAsEscape(std::string_view text) {
     return end > 2 && end < text.size() && text[end] == '>';
 }
 
-// The characters after which ls quotes a name: anywhere, and at its start.
+// The characters for which ls quotes a name: anywhere, and only at its start.
 constexpr std::string_view ShellSpecial = " !\"$&'()*;<=>?[\\^`|";
 constexpr std::string_view ShellSpecialFirst = "#~";
 // Those that ls still puts in double quotes when the name holds a ', as
