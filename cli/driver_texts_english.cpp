@@ -57,10 +57,12 @@ constexpr TextEntry Texts[] = {
      "printed, and then ends the run; when output cannot be written, no FILE is\n"
      "begun after the one at hand, and standard error says \"zolt-rewrite: write\n"
      "error; stopped after FILE: REASON\", with the system's reason."},
-    {Text::HelpNames, "A name shows on one line: a line break in it as ↵, any other control\n"
-                      "character in caret notation as cat -v shows it (^I for a tab), a control\n"
-                      "of the text's direction as its code point (<U+202E>), and bytes that are\n"
-                      "not UTF-8 as �; so does each flag or list that a usage error echoes."},
+    {Text::HelpNames, "A name shows on one line, quoted as ls quotes it for the shell: a line\n"
+                      "break as $'\\n', other control characters and bytes that are not UTF-8\n"
+                      "in octal ($'\\033', $'\\377'), a character that shows nothing as\n"
+                      "$'\\u200b'. On Windows, and in a flag or list that a usage error echoes,\n"
+                      "each such character shows as its code point (<U+000A>), each such byte\n"
+                      "as <0xFF>."},
     {Text::HelpCodes,
      "With --json, \"code\" says what came of each FILE, in every language: shown\n"
      "(every value holds digits), not-digits (some value does not), or why it was\n"
@@ -109,7 +111,7 @@ constexpr TextEntry Texts[] = {
      "\n"
      "A name shows on one line, whatever it holds:\n"
      "    $ zolt-rewrite -o 16 \"$(printf 'A\\nB.USG')\"\n"
-     "    A↵B.USG: rewritten\n"
+     "    'A'$'\\n''B.USG': rewritten\n"
      "\n"
      "Scripts that match the words ask for English:\n"
      "    LC_ALL=C zolt-rewrite -a SAVE01.USG"},

@@ -57,7 +57,7 @@ std::string RefusalWords(const Refusal& refusal, Language language, const SaveFi
     }
     for (const std::filesystem::path& leftover : refusal.leftovers) {
         words +=
-            "; " + Filled(TextOf(Text::LeftBehind, language), {VisibleName(Utf8OfPath(leftover))});
+            "; " + Filled(TextOf(Text::LeftBehind, language), {LineName(leftover)});
     }
     return words;
 }

@@ -25,8 +25,7 @@ std::string ShownValue(const SaveField& field) {
 
 std::string Line(const std::filesystem::path& file, std::size_t optionIndex,
                  const SaveBlock& block) {
-    std::string line =
-        VisibleName(Utf8OfPath(file)) + ": " + std::string(PatchTable[optionIndex].caption);
+    std::string line = LineName(file) + ": " + std::string(PatchTable[optionIndex].caption);
     for (const SaveField& field : FieldsOf(block, optionIndex)) {
         line += " " + ShownValue(field);
     }

@@ -122,8 +122,8 @@ std::optional<Files> ParseArguments(const std::vector<std::string>& arguments,
 // the program, as other tools' do, so that a pipeline's reader can tell who
 // spoke; a line on standard output keeps the format that scripts read.
 void PrintLine(std::FILE* stream, const std::filesystem::path& file, std::string_view text) {
-    Say(stream, std::string(stream == stderr ? "zolt-rewrite: " : "") +
-                    zolt::VisibleName(zolt::Utf8OfPath(file)) + ": " + std::string(text) + "\n");
+    Say(stream, std::string(stream == stderr ? "zolt-rewrite: " : "") + zolt::LineName(file) +
+                    ": " + std::string(text) + "\n");
 }
 
 bool Refuse(const std::filesystem::path& file, const zolt::Refusal& refusal,
@@ -208,7 +208,7 @@ bool Rewrite(const std::filesystem::path& file, const zolt::Request& request) {
         std::string words = zolt::RefusalWords(*failure, language);
         if (failure->kind == zolt::RefusalKind::WriteFailed && outcome.backup) {
             words += "; " + zolt::Filled(zolt::TextOf(zolt::Text::BackupIs, language),
-                                         {zolt::VisibleName(zolt::Utf8OfPath(*outcome.backup))});
+                                         {zolt::LineName(*outcome.backup)});
         }
         PrintLine(stderr, file, words);
         return false;
@@ -232,7 +232,7 @@ int Finish(int exitStatus, const std::filesystem::path* lastFile = nullptr) {
             stderr,
             "zolt-rewrite: " +
                 (lastFile ? zolt::Filled(zolt::TextOf(zolt::Text::WriteErrorStopped, language),
-                                         {zolt::VisibleName(zolt::Utf8OfPath(*lastFile))})
+                                         {zolt::LineName(*lastFile)})
                           : Words(zolt::Text::WriteError)) +
                 ": " + zolt::SystemReason(outputError, language) + "\n");
         exitStatus = exitStatus == ExitDone ? ExitRefused : exitStatus;

@@ -38,7 +38,7 @@ void RequireVisibleLines(const std::string& text, const std::string& name) {
     Require(std::count(text.begin(), text.end(), '\n') == std::ptrdiff_t(zolt::OptionCount) &&
                 text.ends_with('\n'),
             "the --show text is one line a value");
-    const std::string start = zolt::VisibleName(name) + ": ";
+    const std::string start = zolt::LineName(zolt::PathFromUtf8(name)) + ": ";
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find('\n', at);
         const std::string_view line(text.data() + at, end - at);

@@ -3,11 +3,13 @@
 
 #include "checked_format.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zolt {
 namespace {
 
 constexpr std::string_view Replacement = "\xef\xbf\xbd"; // U+FFFD
-constexpr std::string_view LineBreakMark = "↵";
 
 // The UTF-8 sequence at the start of a non-empty text: its code point and
 // length, or, when it is ill-formed, the length of its longest start that
@@ -57,8 +59,79 @@ Sequence FirstSequence(std::string_view text) {
     return {code, length, true};
 }
 
-bool IsLineBreak(char32_t code) {
-    return code == U'\n' || code == U'\r' || code == 0x85 || code == 0x2028 || code == 0x2029;
+bool IsControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0x2028 || code == 0x2029;
+}
+
+// Unicode 15's default ignorable code points and format characters (general
+// category Cf), merged: what shows nothing, or nothing of its own.
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+// clang-format off
+constexpr Range Invisible[] = {
+    {0x00ad, 0x00ad}, {0x034f, 0x034f}, {0x0600, 0x0605}, {0x061c, 0x061c},
+    {0x06dd, 0x06dd}, {0x070f, 0x070f}, {0x0890, 0x0891}, {0x08e2, 0x08e2},
+    {0x115f, 0x1160}, {0x17b4, 0x17b5}, {0x180b, 0x180f}, {0x200b, 0x200f},
+    {0x202a, 0x202e}, {0x2060, 0x206f}, {0x3164, 0x3164}, {0xfe00, 0xfe0f},
+    {0xfeff, 0xfeff}, {0xffa0, 0xffa0}, {0xfff0, 0xfffb}, {0x110bd, 0x110bd},
+    {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a},
+    {0xe0000, 0xe0fff},
+};
+// clang-format on
+
+bool IsInvisible(char32_t code) {
+    const auto after = std::ranges::lower_bound(Invisible, code, {}, &Range::last);
+    return after != std::end(Invisible) && after->first <= code;
+}
+
+// The windows' form of a piece that shows as an escape.
+std::string Escape(const NamePiece& piece) {
+    char escape[16];
+    if (piece.kind == NamePiece::Kind::Byte) {
+        FormatInto(escape, "<0x%02X>", unsigned(static_cast<unsigned char>(piece.bytes[0])));
+    } else {
+        FormatInto(escape, "<U+%04X>", unsigned(piece.code));
+    }
+    return escape;
+}
+
+// Whether the text starts with what reads as an escape once a < is before
+// it: U+ or 0x, hexadecimal digits and >.
+bool ReadsAsEscape(std::string_view text) {
+    if (!text.starts_with("U+") && !text.starts_with("0x")) {
+        return false;
+    }
+    const std::size_t end = text.find_first_not_of("0123456789ABCDEFabcdef", 2);
+    return end > 2 && end < text.size() && text[end] == '>';
+}
+
+// The characters for which ls quotes a name: anywhere, and only at its start.
+constexpr std::string_view ShellSpecial = " !\"$&'()*;<=>?[\\^`|";
+constexpr std::string_view ShellSpecialFirst = "#~";
+// Those that ls still puts in double quotes when the name holds a ', as
+// they mean nothing there; anything else not ASCII.
+constexpr std::string_view DoubleQuotable =
+    " %+,-./:@]_'0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+// A piece of the name inside $'...', as ls and bash write it.
+std::string ShellEscape(const NamePiece& piece) {
+    constexpr std::string_view Letters = "abtnvfr"; // \a (7) to \r (13)
+    char escape[16];
+    if (piece.kind == NamePiece::Kind::Invisible) {
+        FormatInto(escape, piece.code > 0xffff ? "\\U%08x" : "\\u%04x", unsigned(piece.code));
+        return escape;
+    }
+    if (piece.code >= 7 && piece.code <= 13 && piece.kind == NamePiece::Kind::Control) {
+        return {'\\', Letters[piece.code - 7]};
+    }
+    std::string octal;
+    for (const char byte : piece.bytes) {
+        FormatInto(escape, "\\%03o", unsigned(static_cast<unsigned char>(byte)));
+        octal += escape;
+    }
+    return octal;
 }
 
 } // namespace
@@ -93,31 +166,125 @@ std::string ValidUtf8(std::string_view text) {
     return valid;
 }
 
-std::string VisibleName(std::string_view text) {
-    const std::string valid = ValidUtf8(text);
-    std::string visible;
-    visible.reserve(valid.size());
-    for (std::string_view rest = valid; !rest.empty();) {
-        const Sequence sequence = FirstSequence(rest);
-        const char32_t code = sequence.code;
-        if (IsLineBreak(code)) {
-            visible += LineBreakMark;
-        } else if (code < 0x20 || code == 0x7f) {
-            visible += '^';
-            visible += char(code ^ 0x40);
-        } else if (code >= 0x80 && code < 0xa0) {
-            visible += "M-^";
-            visible += char((code - 0x80) ^ 0x40);
-        } else if (IsDirectionControl(code)) {
-            char mark[16];
-            FormatInto(mark, "<U+%04X>", unsigned(code));
-            visible += mark;
+std::vector<NamePiece> NamePieces(std::string_view name) {
+    using enum NamePiece::Kind;
+    std::vector<NamePiece> pieces;
+    for (std::size_t at = 0; at < name.size();) {
+        const Sequence sequence = FirstSequence(name.substr(at));
+        if (!sequence.valid) {
+            for (std::size_t byte = at; byte < at + sequence.length; ++byte) {
+                pieces.push_back({Byte, name.substr(byte, 1), 0});
+            }
+        } else if (IsControl(sequence.code) || IsInvisible(sequence.code)) {
+            pieces.push_back({IsControl(sequence.code) ? Control : Invisible,
+                              name.substr(at, sequence.length), sequence.code});
+        } else if (!pieces.empty() && pieces.back().kind == Text) {
+            pieces.back().bytes = name.substr(at - pieces.back().bytes.size(),
+                                              pieces.back().bytes.size() + sequence.length);
         } else {
-            visible += rest.substr(0, sequence.length);
+            pieces.push_back({Text, name.substr(at, sequence.length), 0});
         }
-        rest.remove_prefix(sequence.length);
+        at += sequence.length;
+    }
+    return pieces;
+}
+
+std::string VisibleName(std::string_view text) {
+    std::string visible;
+    visible.reserve(text.size());
+    for (const NamePiece& piece : NamePieces(text)) {
+        if (piece.kind != NamePiece::Kind::Text) {
+            visible += Escape(piece);
+            continue;
+        }
+        for (std::size_t at = 0; at < piece.bytes.size(); ++at) {
+            const bool escaped =
+                piece.bytes[at] == '<' && ReadsAsEscape(piece.bytes.substr(at + 1));
+            visible += escaped ? std::string_view("<U+003C>") : piece.bytes.substr(at, 1);
+        }
     }
     return visible;
+}
+
+std::string ShellName(std::string_view text) {
+    if (text.empty()) {
+        return "''";
+    }
+    const std::vector<NamePiece> pieces = NamePieces(text);
+    const bool plain = std::ranges::all_of(
+        pieces, [](const NamePiece& piece) { return piece.kind == NamePiece::Kind::Text; });
+    if (plain && text.find_first_of(ShellSpecial) == std::string_view::npos &&
+        ShellSpecialFirst.find(text[0]) == std::string_view::npos) {
+        return std::string(text);
+    }
+    const auto doubleQuotable = [&](std::size_t at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        return byte >= 0x80 || DoubleQuotable.find(text[at]) != std::string_view::npos ||
+               (at == 0 && ShellSpecialFirst.find(text[at]) != std::string_view::npos);
+    };
+    bool allDoubleQuotable = plain;
+    for (std::size_t at = 0; allDoubleQuotable && at < text.size(); ++at) {
+        allDoubleQuotable = doubleQuotable(at);
+    }
+    if (allDoubleQuotable && text.find('\'') != std::string_view::npos) {
+        return "\"" + std::string(text) + "\"";
+    }
+    // In single quotes, each ' as '\'', and each run of escapes in $'...'
+    // between them, as ls writes it: 'A'$'\n''B'.
+    std::string quoted = "'";
+    bool escaping = false;
+    for (const NamePiece& piece : pieces) {
+        if (piece.kind != NamePiece::Kind::Text) {
+            quoted += escaping ? "" : "'$'";
+            quoted += ShellEscape(piece);
+            escaping = true;
+            continue;
+        }
+        for (const char character : piece.bytes) {
+            if (character == '\'') {
+                quoted += "'\\''";
+            } else {
+                quoted += escaping ? "''" : "";
+                quoted += character;
+            }
+            escaping = false;
+        }
+    }
+    return quoted + "'";
+}
+
+std::string VisiblePath(const std::filesystem::path& path) {
+#ifdef _WIN32
+    // Utf8 would make each surrogate without its pair U+FFFD, as a name may
+    // also hold; the parts between them are shown as any name is.
+    const std::wstring& name = path.native();
+    std::string visible;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const wchar_t unit = name[at];
+        const bool high = unit >= 0xd800 && unit < 0xdc00;
+        const bool low = unit >= 0xdc00 && unit < 0xe000;
+        if (high && at + 1 < name.size() && name[at + 1] >= 0xdc00 && name[at + 1] < 0xe000) {
+            ++at;
+        } else if (high || low) {
+            char mark[16];
+            FormatInto(mark, "<U+%04X>", unsigned(unit));
+            visible += VisibleName(Utf8(std::wstring_view(name).substr(start, at - start))) + mark;
+            start = at + 1;
+        }
+    }
+    return visible + VisibleName(Utf8(std::wstring_view(name).substr(start)));
+#else
+    return VisibleName(path.native());
+#endif
+}
+
+std::string LineName(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return VisiblePath(path);
+#else
+    return ShellName(path.native());
+#endif
 }
 
 } // namespace zolt

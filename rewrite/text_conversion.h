@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zolt {
 
@@ -28,13 +29,43 @@ std::string ValidUtf8(std::string_view text);
 // the notice after it.
 bool IsDirectionControl(char32_t code);
 
-// A name as one line of valid UTF-8 for a person to read: ValidUtf8, with
-// each line break (LF, CR, NEL, U+2028, U+2029) shown as ↵ and every other
-// control character in caret notation, as `cat -v` shows it: ^I for a tab,
-// ^[ for escape, ^? for delete, M-^[ for U+009B; and each control of the
-// text's direction as its code point, <U+202E>, so that none can reorder
-// what shows.
+// What of a name shows as it is, and what must show as an escape, piece by
+// piece: text; a control character (C0, DEL, C1, and the line and paragraph
+// separators); a character that shows nothing (Unicode's default ignorable
+// code points and format characters, the controls of the text's direction
+// among them); a byte that is no character, as UTF-8 reads it. Text comes
+// in runs as long as they go, each other piece alone.
+struct NamePiece {
+    enum class Kind { Text, Control, Invisible, Byte };
+    Kind kind;
+    std::string_view bytes; // of the name
+    char32_t code;          // a control's or an invisible character's
+};
+std::vector<NamePiece> NamePieces(std::string_view name);
+
+// A name as one line of valid UTF-8 for a person to read, as the windows show
+// it, in which no two names show alike: each control character and each
+// character that shows nothing as its code point, <U+000A>, <U+200B>; each
+// byte that is no character as <0xFF>; and a literal < that would begin
+// such a form as <U+003C>.
 std::string VisibleName(std::string_view text);
+
+// A path as VisibleName shows it; on Windows each surrogate without its pair
+// as its code point, <U+D800>, where Utf8OfPath gives U+FFFD.
+std::string VisiblePath(const std::filesystem::path& path);
+
+// A name as ls quotes it for the shell (its shell-escape style), so that
+// what is pasted back names the file: bare when nothing in it needs quoting;
+// else in single quotes, or in double quotes when it holds a ' and nothing
+// that they would change; control characters and bytes that are no
+// character as $'\n', $'\033', $'\377'; and, where ls leaves them raw, each
+// character that shows nothing as $'\u200b'.
+std::string ShellName(std::string_view text);
+
+// A file's name as the driver's lines show it: ShellName; on Windows, whose
+// names hold no control character and whose shells quote otherwise,
+// VisiblePath.
+std::string LineName(const std::filesystem::path& path);
 
 #ifdef _WIN32
 // UTF-8 text as the UTF-16 that Windows takes, and back.

@@ -8,32 +8,46 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-// The part decoded from Shift_JIS, or the part as it is when it is not
+// Before a name with a part decoded from Shift_JIS: the encoding's name, as
+// Japanese editors' menus give it, in ASCII that every face shows. The
+// window's names are whole paths, which begin with a slash, so that no name
+// shown as it is begins so.
+constexpr std::string_view ShiftJisMark = "[Shift_JIS] ";
+
+// The part decoded from Shift_JIS, or nothing when it is UTF-8 or not
 // Shift_JIS either. A slash is never the second byte of a Shift_JIS pair, so
 // the parts of a name split at slashes are whole.
-std::string DecodedPart(std::string_view part) {
+std::optional<std::string> DecodedPart(std::string_view part) {
     if (zolt::ValidUtf8(part) == part) {
-        return std::string(part);
+        return std::nullopt;
     }
     QStringDecoder decoder("Shift_JIS", QStringDecoder::Flag::Stateless);
     const QString decoded = decoder(QByteArrayView(part.data(), qsizetype(part.size())));
-    return decoder.isValid() && !decoder.hasError() ? decoded.toStdString() : std::string(part);
+    if (!decoder.isValid() || decoder.hasError()) {
+        return std::nullopt;
+    }
+    return decoded.toStdString();
 }
 
 } // namespace
 
 std::string NameAsShown(std::string_view name) {
     std::string shown;
+    bool decoded = false;
     for (std::size_t start = 0; start <= name.size();) {
         const std::size_t slash = std::min(name.find('/', start), name.size());
-        shown += DecodedPart(name.substr(start, slash - start));
+        const std::string_view part = name.substr(start, slash - start);
+        const std::optional<std::string> fromShiftJis = DecodedPart(part);
+        shown += fromShiftJis ? *fromShiftJis : std::string(part);
+        decoded = decoded || fromShiftJis;
         if (slash < name.size()) {
             shown += '/';
         }
         start = slash + 1;
     }
-    return shown;
+    return decoded ? std::string(ShiftJisMark) + shown : shown;
 }

@@ -80,7 +80,7 @@ SCROLLINFO ScrollInfo(UINT mask) {
 
 // The name on one line, as every front end shows names.
 std::wstring ShownName(const std::filesystem::path& name) {
-    return zolt::Utf16(zolt::VisibleName(zolt::Utf8(name.native())));
+    return zolt::Utf16(zolt::VisiblePath(name));
 }
 
 // The notice's box; the identifier of the button that closed it.

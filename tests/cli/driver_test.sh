@@ -39,13 +39,13 @@ while IFS=';' read -r description arguments shown; do
 zolt-rewrite: Try 'zolt-rewrite --help'."
     check "usage error, $description: nothing written" unchanged
 done <<'CASES'
-a flag with line breaks;$'--\nSAVE01.USG: 書き換えが終了しました\n.USG';zolt-rewrite: unrecognized option '--↵SAVE01.USG: 書き換えが終了しました↵.USG'
-a flag that clears the screen;$'--\e[2J\e[H.USG';zolt-rewrite: unrecognized option '--^[[2J^[[H.USG'
+a flag with line breaks;$'--\nSAVE01.USG: 書き換えが終了しました\n.USG';zolt-rewrite: unrecognized option '--<U+000A>SAVE01.USG: 書き換えが終了しました<U+000A>.USG'
+a flag that clears the screen;$'--\e[2J\e[H.USG';zolt-rewrite: unrecognized option '--<U+001B>[2J<U+001B>[H.USG'
 a flag with a right-to-left override;$'--\u202eGSU.x';zolt-rewrite: unrecognized option '--<U+202E>GSU.x'
-a letter that is a line break;$'-\nSAVE01.USG';zolt-rewrite: invalid option -- '↵'
+a letter that is a line break;$'-\nSAVE01.USG';zolt-rewrite: invalid option -- '<U+000A>'
 a letter that overrides the direction;$'-\u202eGSU.x';zolt-rewrite: invalid option -- '<U+202E>'
-a list with a line break;-o $'1\n16';zolt-rewrite: option list '1↵16' must be numbers 1 to 16, such as 1-15,16
-a list with an escape;$'--options=\e[31m';zolt-rewrite: option list '^[[31m' must be numbers 1 to 16, such as 1-15,16
+a list with a line break;-o $'1\n16';zolt-rewrite: option list '1<U+000A>16' must be numbers 1 to 16, such as 1-15,16
+a list with an escape;$'--options=\e[31m';zolt-rewrite: option list '<U+001B>[31m' must be numbers 1 to 16, such as 1-15,16
 CASES
 # The same through a shell's wildcard, as a player may type it.
 forged="$work/forged"
@@ -56,7 +56,7 @@ cp "$forged/SAVE01.USG" "$work/forged-before"
 (cd "$forged" && run "${driver[@]}" -o 16 *.USG)
 check "a name that reads as a done line, by a wildcard: exit 2" status_is 2
 check "a name that reads as a done line, by a wildcard: no line of its own" \
-    err_is "zolt-rewrite: invalid option -- '↵'
+    err_is "zolt-rewrite: invalid option -- '<U+000A>'
 zolt-rewrite: Try 'zolt-rewrite --help'."
 check "a name that reads as a done line, by a wildcard: nothing rewritten" \
     cmp -s "$forged/SAVE01.USG" "$work/forged-before"
@@ -80,20 +80,21 @@ check "dry run lists the money digits first, then the first character" \
 check "dry run lists 15 bytes" [ "$(wc -l <"$work/out")" -eq 15 ]
 check "dry run writes nothing" unchanged
 
-second="$work/セーブ 2.USG" # a Japanese name with a space
+second="$work/セーブ 2.USG" # a Japanese name with a space, quoted for the shell
+$windows && second_shown=$second || second_shown="'$second'"
 make_save "$second" 5000
 run "${driver[@]}" --options=16 "$save" "$work/MISSING.USG" "$second"
 check "one missing file among three: exit 1" status_is 1
 check "rewritten files are reported on stdout, in order" \
     out_is "$save: $done_text
-$second: $done_text"
+$second_shown: $done_text"
 check "the missing file is reported on stderr" err_is "zolt-rewrite: $work/MISSING.USG: cannot find the file: $missing_reason"
 check "money written" [ "$(bytes_at "$save" 29 5)" = 60000 ]
 check "money written in the second file" [ "$(bytes_at "$second" 29 5)" = 60000 ]
 check "the second file keeps its length" [ "$(stat -c %s "$second")" -eq 5000 ]
 cp "$second" "$work/second-before"
 run "${driver[@]}" -b -o 1 "$second"
-check "the Japanese name is printed as UTF-8" out_is "$second: $done_text"
+check "the Japanese name is printed as UTF-8" out_is "$second_shown: $done_text"
 check "the Japanese name's backup is made" cmp -s "$second.bak" "$work/second-before"
 check "the Japanese name's file is rewritten" [ "$(bytes_at "$second" 438 2)" = 99 ]
 
@@ -119,11 +120,13 @@ $windows || check "the backup keeps the save's access time" \
     [ "$(stat -c %x "$save.bak")" = "$(stat -c %x "$work/stamp")" ]
 
 # A name shows on one line, in every line the driver prints, so that no name
-# can make a line that seems to be another file's, nor read as another name.
-# The names of the shared table, but for the one that no file can have; on
-# Windows only those that a Windows name can hold: UTF-16, with no control
-# character and none of the characters that Windows keeps out of names.
-# /dev/full is Linux's.
+# can make a line that seems to be another file's, nor read as another name:
+# quoted as ls quotes it for the shell, so that what is pasted back names the
+# file, and with nothing hidden. The names of the shared table, but for the
+# one that no file can have; on Windows, where names show as in the windows,
+# only those that a Windows name can hold: UTF-16, with no control character
+# and none of the characters that Windows keeps out of names. /dev/full is
+# Linux's.
 windows_can_hold() {
     local LC_ALL=C name
     name=$(printf "$1")
@@ -131,26 +134,49 @@ windows_can_hold() {
         [[ $name != *[$'\001'-$'\037'$'\177'\\/:\<\>\"\|\?\*]* ]] &&
         [[ $name != *$'\302'[$'\200'-$'\237']* ]]
 }
-while IFS='|' read -r what name shown; do
+# in_folder FOLDER SHOWN: the shown name in a folder that needs no quoting,
+# inside its quotes as ls quotes the whole path.
+in_folder() {
+    case $2 in
+    [\'\"]*) printf %s "${2:0:1}$1${2:1}" ;;
+    *) printf %s "$1$2" ;;
+    esac
+}
+declare -A shown_before
+while IFS='|' read -r what name shown line; do
     case $what$name in '' | '#'* | *'\000'*) continue ;; esac
     $windows && ! windows_can_hold "$name" && continue
-    shown=$(printf "$shown")
     file="$work/$(printf "$name")"
+    if $windows; then
+        shown="$work/$(printf "$shown")"
+    else
+        shown=$(in_folder "$work/" "$(printf "$line")")
+    fi
+    check "a name with $what: shows as no other does" [ -z "${shown_before[$shown]-}" ]
+    shown_before[$shown]=$what
     make_save "$file" 3014
+    if ! $windows; then
+        check "a name with $what: what shows, pasted into bash, names the file" \
+            eval "[ $shown -ef \"\$file\" ] && [ \"\$(printf %s $shown)\" = \"\$file\" ]"
+        # ls leaves the characters that show nothing as they are.
+        [[ $line == *'\\'[uU]* ]] ||
+            check "a name with $what: shows as ls shows it" \
+                [ "$(ls -d --quoting-style=shell-escape -- "$file")" = "$shown" ]
+    fi
     run "${driver[@]}" -n -o 16 "$file"
     check "a name with $what, dry run: a line for each of 5 bytes" [ "$(wc -l <"$work/out")" -eq 5 ]
     check "a name with $what, dry run: each names the file" \
-        [ "$(grep -cvF "$work/$shown: " "$work/out")" -eq 0 ]
+        [ "$(grep -cvF "$shown: " "$work/out")" -eq 0 ]
     run "${driver[@]}" -o 16 "$file"
-    check "a name with $what, rewritten: one line" out_is "$work/$shown: $done_text"
+    check "a name with $what, rewritten: one line" out_is "$shown: $done_text"
     if ! $windows; then
         "${driver[@]}" -n -o 16 "$file" >/dev/full 2>"$work/err"
         check "a name with $what, output failed: the name as shown" \
-            err_is "zolt-rewrite: write error; stopped after $work/$shown: No space left on device"
+            err_is "zolt-rewrite: write error; stopped after $shown: No space left on device"
     fi
     make_save "$file" 3000
     run "${driver[@]}" -o 16 "$file"
-    check "a name with $what, refused: one line" err_is "zolt-rewrite: $work/$shown: too small for a save (under 3014 bytes)"
+    check "a name with $what, refused: one line" err_is "zolt-rewrite: $shown: too small for a save (under 3014 bytes)"
     rm -f "$file"
 done < <(cat "$(dirname "$0")/../support/name_displays.txt")
 

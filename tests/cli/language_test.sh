@@ -43,6 +43,8 @@ fi
 while IFS='|' read -r what flags file english japanese; do
     [ -n "$what" ] || continue
     file=$(eval "printf %s \"$file\"")
+    shown=$file
+    [ -n "$file" ] || $windows || shown="''" # as ls and the shell write an empty name
     for language in en ja; do
         if [ $language = en ]; then
             locale=C.UTF-8 words=$(eval "printf %s \"$english\"")
@@ -52,7 +54,7 @@ while IFS='|' read -r what flags file english japanese; do
         under $locale "${driver[@]}" $flags "$file"
         check "$what, $language: exit 1" status_is 1
         check "$what, $language: its words, after the program's name" \
-            err_is "zolt-rewrite: $file: $words"
+            err_is "zolt-rewrite: $shown: $words"
         check "$what, $language: nothing on stdout" out_empty
     done
 done <<'TABLE'
@@ -81,6 +83,8 @@ if ! $windows; then
     chmod 555 "$work/shut"
     while IFS='|' read -r what flags file english japanese; do
         file=$(eval "printf %s \"$file\"")
+    shown=$file
+    [ -n "$file" ] || $windows || shown="''" # as ls and the shell write an empty name
         for language in en ja; do
             if [ $language = en ]; then
                 locale=C.UTF-8 words=$english
@@ -90,7 +94,7 @@ if ! $windows; then
             under $locale "${as_user[@]}" "${driver[@]}" $flags "$file"
             check "$what, $language: exit 1" status_is 1
             check "$what, $language: its words and the system's reason" \
-                err_is "zolt-rewrite: $file: $words"
+                err_is "zolt-rewrite: $shown: $words"
         done
     done <<'TABLE'
 a device|-a|/dev/null|is not a file but a device, a FIFO or a socket|ファイルではなく、デバイス、FIFO またはソケットです

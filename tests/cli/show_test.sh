@@ -107,9 +107,9 @@ assert lines == open(sys.argv[2], encoding="utf-8").read().splitlines(), lines
 PY
 
 # Names that are not strictly UTF-8 (RFC 3629: overlong forms, surrogates,
-# code points above U+10FFFF, cut short): the JSON is valid, and it and the
-# text name the file as Python's decoder does, each ill-formed sequence
-# replaced with U+FFFD.
+# code points above U+10FFFF, cut short): the JSON is valid and names the
+# file as Python's decoder does, each ill-formed sequence replaced with
+# U+FFFD; the text names it as ls quotes it for the shell, byte for byte.
 if ! $windows; then
     names=()
     for bytes in '\340\200\200' '\355\240\200' '\364\220\200\200' '\300\257' \
@@ -122,14 +122,15 @@ if ! $windows; then
     cp "$work/out" "$work/json"
     run "${driver[@]}" --show "${names[@]}"
     check "names not UTF-8: the JSON parses and names each file as decoded" \
-        python3 - "$work/json" "$work/out" "${names[@]}" <<'PY'
+        python3 - "$work/json" "${names[@]}" <<'PY'
 import json, os, sys
-names = [os.fsencode(name).decode("utf-8", "replace") for name in sys.argv[3:]]
+names = [os.fsencode(name).decode("utf-8", "replace") for name in sys.argv[2:]]
 objects = [json.loads(line) for line in open(sys.argv[1], "rb").read().decode("utf-8").splitlines()]
 assert [o["file"] for o in objects] == names, objects
-text = open(sys.argv[2], "rb").read().decode("utf-8").splitlines()
-assert [line.split(": ")[0] for line in text[::16]] == names, text
 PY
+    check "names not UTF-8: the text names each file as ls does" \
+        [ "$(sed -n '1~16s/: 所持金 .*//p' "$work/out")" = \
+            "$(for name in "${names[@]}"; do ls -d --quoting-style=shell-escape -- "$name"; done)" ]
     # ... and "file_bytes" gives the name back byte for byte, to open the same
     # file again; a name that "file" gives back has none. So for a refused file.
     run "${driver[@]}" --show --json "${names[@]}" "$work/MISSING$(printf '\377').USG"

@@ -168,11 +168,12 @@ TABLE
 # removed, each of which the one line names. A write cut short by a signal
 # is made again. COPY stands for the number of the copy's first read or
 # write (the first to take a whole chunk), counted in a run without a fault.
-# The save's name has a line break, which the line shows as ↵.
+# The save's name has a line break, which the line quotes as ls does.
 #
 # lacking O_TMPFILE | RENAME_NOREPLACE | flags | the fault | exit | names left | words
 name=$'SA\nVE.USG'
 one_line_has() { [ "$(wc -l <"$work/err")" = 1 ] && err_has "$1"; }
+shown() { ls -d --quoting-style=shell-escape -- "$1"; }
 left_words="is left, as it cannot be removed"
 while IFS='|' read -r tmpfile_error noreplace_error flags fault status left words; do
     what="O_TMPFILE $tmpfile_error, RENAME_NOREPLACE $noreplace_error, $flags, $fault"
@@ -198,13 +199,13 @@ while IFS='|' read -r tmpfile_error noreplace_error flags fault status left word
         continue
     fi
     check "$what: the save is as it was" cmp -s "$save" "$work/original"
-    check "$what: one line says: $words" one_line_has "${save//$'\n'/↵}: $words"
+    check "$what: one line says: $words" one_line_has "$(shown "$save"): $words"
     check "$what: $left names are left beside the save" \
         [ "$(cd "$folder" && find . -mindepth 1 ! -name "$name" -printf x | wc -c)" = "$left" ]
     while read -r -d '' leftover; do
         leftover=${leftover#./}
-        check "$what: the line names ${leftover//$'\n'/↵} as left" \
-            err_has "${folder}/${leftover//$'\n'/↵} $left_words"
+        check "$what: the line names $(shown "$folder/$leftover") as left" \
+            err_has "$(shown "$folder/$leftover") $left_words"
     done < <(cd "$folder" && find . -mindepth 1 ! -name "$name" -print0)
     check "$what: no other name is said to be left" \
         [ "$(grep -o "$left_words" "$work/err" | wc -l)" = "$left" ]

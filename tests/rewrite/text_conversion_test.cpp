@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <string>
 
 namespace zolt {
@@ -61,26 +64,115 @@ TEST(ValidUtf8, KeepsWhatIsValidAndReplacesEachIllFormedSequence) {
     }
 }
 
-TEST(VisibleName, ShowsEveryControlCharacterOnOneLine) {
+// The windows' form and the driver's, each in a folder as every name comes.
+TEST(NameDisplays, ShowEachNameAsTheTableSays) {
+    const std::string folder = "/saves/";
     for (const testing::NameDisplay& display : testing::NameDisplays) {
-        const std::string folder = "/saves/";
-        EXPECT_EQ(VisibleName(folder + std::string(display.name)),
-                  folder + std::string(display.shown))
-            << display.what;
+        const std::string name = folder + std::string(display.name);
+        EXPECT_EQ(VisibleName(name), folder + std::string(display.shown)) << display.what;
+        EXPECT_EQ(ShellName(name), testing::InFolder(folder, display.line)) << display.what;
     }
 }
 
-// Each control of the text's direction, which could make a name read as
-// another or move the notice after it; other format characters stay.
-TEST(VisibleName, ShowsEachControlOfTheTextsDirection) {
+// Names that differ by a character that shows nothing, or by one that shows
+// as the mark of another, never show alike.
+TEST(NameDisplays, NoTwoNamesShowAlike) {
+    std::map<std::string, std::string_view> windows;
+    std::map<std::string, std::string_view> lines;
+    for (const testing::NameDisplay& display : testing::NameDisplays) {
+        const auto [window, newInWindows] =
+            windows.emplace(VisibleName(display.name), display.what);
+        EXPECT_TRUE(newInWindows) << display.what << " shows as " << window->second;
+        const auto [line, newInLines] = lines.emplace(ShellName(display.name), display.what);
+        EXPECT_TRUE(newInLines) << display.what << " prints as " << line->second;
+    }
+}
+
+std::string Utf8Of(char32_t code) {
+    if (code < 0x800) {
+        return {char(0xc0 | code >> 6), char(0x80 | (code & 0x3f))};
+    }
+    if (code < 0x10000) {
+        return {char(0xe0 | code >> 12), char(0x80 | (code >> 6 & 0x3f)),
+                char(0x80 | (code & 0x3f))};
+    }
+    return {char(0xf0 | code >> 18), char(0x80 | (code >> 12 & 0x3f)),
+            char(0x80 | (code >> 6 & 0x3f)), char(0x80 | (code & 0x3f))};
+}
+
+// The first and last code point of each range of characters that show
+// nothing, Unicode 15's default ignorable code points and format characters
+// (the controls of the text's direction among them), and the characters on
+// either side, which show as they are but for the paragraph separator.
+TEST(VisibleName, ShowsEachCharacterThatShowsNothingAndOnlyThose) {
+    // clang-format off
+    const std::pair<char32_t, char32_t> invisible[] = {
+        {0x00ad, 0x00ad}, {0x034f, 0x034f}, {0x0600, 0x0605}, {0x061c, 0x061c},
+        {0x06dd, 0x06dd}, {0x070f, 0x070f}, {0x0890, 0x0891}, {0x08e2, 0x08e2},
+        {0x115f, 0x1160}, {0x17b4, 0x17b5}, {0x180b, 0x180f}, {0x200b, 0x200f},
+        {0x202a, 0x202e}, {0x2060, 0x206f}, {0x3164, 0x3164}, {0xfe00, 0xfe0f},
+        {0xfeff, 0xfeff}, {0xffa0, 0xffa0}, {0xfff0, 0xfffb}, {0x110bd, 0x110bd},
+        {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a},
+        {0xe0000, 0xe0fff},
+    };
+    // clang-format on
+    const auto isInvisible = [&](char32_t code) {
+        return code == 0x2029 || std::ranges::any_of(invisible, [&](const auto& range) {
+                   return range.first <= code && code <= range.second;
+               });
+    };
+    for (const auto& [first, last] : invisible) {
+        for (const char32_t code : {char32_t(first - 1), first, last, char32_t(last + 1)}) {
+            char mark[16];
+            std::snprintf(mark, sizeof mark, "<U+%04X>", unsigned(code));
+            const std::string name = "A" + Utf8Of(code) + "B";
+            EXPECT_EQ(VisibleName(name), isInvisible(code) ? "A" + std::string(mark) + "B" : name)
+                << mark;
+        }
+    }
+}
+
+// A literal < shows as its code point only where what follows would make it
+// read as an escape.
+TEST(VisibleName, ShowsALessThanSignThatWouldBeginAnEscape) {
     const std::pair<std::string, std::string> cases[] = {
-        {"\u202a\u202b\u202c\u202d\u202e", "<U+202A><U+202B><U+202C><U+202D><U+202E>"},
-        {"\u2066\u2067\u2068\u2069", "<U+2066><U+2067><U+2068><U+2069>"},
-        {"\u200e\u200f\u061c", "<U+200E><U+200F><U+061C>"},
-        {"\u200d\u2065\u206a\u2029", "\u200d\u2065\u206a↵"},
+        {"<U+200B>", "<U+003C>U+200B>"},
+        {"<0xff>", "<U+003C>0xff>"},
+        {"<U+1F600>.USG", "<U+003C>U+1F600>.USG"},
+        {"<<U+41>", "<<U+003C>U+41>"},
+        {"<\u200b>", "<<U+200B>>"},
+        {"<U+>", "<U+>"},
+        {"<U+12", "<U+12"},
+        {"<0xZZ>", "<0xZZ>"},
+        {"<b>ONE", "<b>ONE"},
     };
     for (const auto& [name, expected] : cases) {
         EXPECT_EQ(VisibleName(name), expected) << name;
+    }
+}
+
+// Where ls quotes, and how: its choice between no quotes, double quotes and
+// single ones, past what the table's names show.
+TEST(ShellName, QuotesAsLsDoes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "''"},
+        {"a-b_c.d,e+f:g@h%i]j{k}l", "a-b_c.d,e+f:g@h%i]j{k}l"},
+        {"#a", "'#a'"},
+        {"a#b~c", "a#b~c"},
+        {"~a", "'~a'"},
+        {"a=b", "'a=b'"},
+        {"a?b", "'a?b'"},
+        {"#it's", "\"#it's\""},
+        {"it's#", "'it'\\''s#'"},
+        {"it's{}", "'it'\\''s{}'"},
+        {"'", "\"'\""},
+        {"'\n", "''\\'''$'\\n'"},
+        {"\n", "''$'\\n'"},
+        {"\a\b\f\r\t\v\x01\x7f", "''$'\\a\\b\\f\\r\\t\\v\\001\\177'"},
+        {"\u200b\n\xff", "''$'\\u200b\\n\\377'"},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(ShellName(name), expected) << name;
     }
 }
 

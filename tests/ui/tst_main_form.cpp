@@ -31,6 +31,8 @@
 #include <fstream>
 #include <map>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -165,6 +167,7 @@ private slots:
     void droppedNameThatNoFileCanHaveIsRefused();
     void statusPanelShowsANameOnOneLine_data();
     void statusPanelShowsANameOnOneLine();
+    void noTwoNamesShowAlikeInThePanel();
 };
 
 // Each component of the client area as laid out.
@@ -746,7 +749,7 @@ void MainFormTest::droppedNameIsKeptByteForByte() {
     QVERIFY(Drop(form, data.urls()));
     QCOMPARE(form.OpenDialog1->FileName, save);
     QCOMPARE(Find<QLabel>(form, "StatusPanel1")->text(),
-             dir.filePath(QStringLiteral("SAVE\uFFFD.USG")));
+             dir.filePath(QStringLiteral("SAVE<0xFF>.USG"))); // not as the decoy shows
 
     Find<QCheckBox>(form, "CheckBox16")->setChecked(true);
     QCOMPARE(PressStart(form).text, QStringLiteral("書き換えが終了しました"));
@@ -774,33 +777,53 @@ void MainFormTest::droppedNameThatNoFileCanHaveIsRefused() {
     QCOMPARE(Chosen(form), QStringLiteral("/saves/KEPT.USG"));
 }
 
-// Every control character of a name shows, and the name stays on one line;
-// what is not UTF-8 shows as U+FFFD: the names of the shared table, dropped
-// from /saves, but for the one that no file can have (see
-// droppedNameThatNoFileCanHaveIsRefused). This window alone shows a part of
-// a name that is not UTF-8 but is valid Shift_JIS decoded from that.
+// Every control character of a name and every character that shows nothing
+// shows as its code point, and each byte that is no character as <0xFF>, so
+// that the name stays on one line and no two show alike: the names of the
+// shared table, dropped from /saves, but for the one that no file can have
+// (see droppedNameThatNoFileCanHaveIsRefused). This window alone shows a part
+// of a name that is not UTF-8 but is valid Shift_JIS decoded from that, and
+// says so before the path. The panel shows the whole path, cut at its end.
+namespace {
+
+// The names that the panel is tried with, each with what it shows.
+struct PanelCase {
+    std::string what;
+    QByteArray name; // in /saves
+    QString shown;
+};
+std::vector<PanelCase> PanelCases() {
+    std::vector<PanelCase> cases;
+    for (const zolt::testing::NameDisplay& display : zolt::testing::NameDisplays) {
+        if (zolt::testing::AnyFileCanHave(display)) {
+            cases.push_back({std::string(display.what),
+                             QByteArray(display.name.data(), qsizetype(display.name.size())),
+                             QStringLiteral("/saves/") + Text(display.shown)});
+        }
+    }
+    const auto shiftJis = [&](const char* what, const char* percent, const char16_t* shown) {
+        cases.push_back(
+            {what, QByteArray::fromPercentEncoding(percent), QString::fromUtf16(shown)});
+    };
+    shiftJis("a Shift_JIS name", "%83Z%81%5B%83u01.USG", u"[Shift_JIS] /saves/セーブ01.USG");
+    shiftJis("the same in UTF-8", "%E3%82%BB%E3%83%BC%E3%83%9601.USG", u"/saves/セーブ01.USG");
+    shiftJis("Shift_JIS with a backslash byte", "%95%5C.USG", u"[Shift_JIS] /saves/表.USG");
+    shiftJis("half-width Shift_JIS", "%C3%BD%C4.USG", u"[Shift_JIS] /saves/ﾃｽﾄ.USG");
+    shiftJis("Shift_JIS in a UTF-8 folder", "%E3%82%BB/%83Z.USG", u"[Shift_JIS] /saves/セ/セ.USG");
+    shiftJis("Shift_JIS with a line break", "%83Z%0A%83Z.USG",
+             u"[Shift_JIS] /saves/セ<U+000A>セ.USG");
+    shiftJis("a Shift_JIS pair cut short", "%83Z%83.USG", u"/saves/<0x83>Z<0x83>.USG");
+    return cases;
+}
+
+} // namespace
+
 void MainFormTest::statusPanelShowsANameOnOneLine_data() {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("shown");
-    for (const zolt::testing::NameDisplay& display : zolt::testing::NameDisplays) {
-        if (zolt::testing::AnyFileCanHave(display)) {
-            QTest::newRow(std::string(display.what).c_str())
-                << QByteArray(display.name.data(), qsizetype(display.name.size()))
-                << Text(display.shown);
-        }
+    for (const PanelCase& panelCase : PanelCases()) {
+        QTest::newRow(panelCase.what.c_str()) << panelCase.name << panelCase.shown;
     }
-    QTest::newRow("a Shift_JIS name")
-        << QByteArray::fromPercentEncoding("%83Z%81%5B%83u01.USG") << QStringLiteral("セーブ01.USG");
-    QTest::newRow("Shift_JIS with a backslash byte")
-        << QByteArray::fromPercentEncoding("%95%5C.USG") << QStringLiteral("表.USG");
-    QTest::newRow("half-width Shift_JIS")
-        << QByteArray::fromPercentEncoding("%C3%BD%C4.USG") << QStringLiteral("ﾃｽﾄ.USG");
-    QTest::newRow("Shift_JIS in a UTF-8 folder")
-        << QByteArray::fromPercentEncoding("%E3%82%BB/%83Z.USG") << QStringLiteral("セ/セ.USG");
-    QTest::newRow("Shift_JIS with a line break")
-        << QByteArray::fromPercentEncoding("%83Z%0A%83Z.USG") << QStringLiteral("セ↵セ.USG");
-    QTest::newRow("a Shift_JIS pair cut short")
-        << QByteArray::fromPercentEncoding("%83Z%83.USG") << QStringLiteral("\uFFFDZ\uFFFD.USG");
 }
 
 void MainFormTest::statusPanelShowsANameOnOneLine() {
@@ -811,9 +834,25 @@ void MainFormTest::statusPanelShowsANameOnOneLine() {
     data.setData("text/uri-list", "file:///saves/" + name.toPercentEncoding() + "\r\n");
     QVERIFY(Drop(form, data.urls()));
     const QLabel* panel = Find<QLabel>(form, "StatusPanel1");
-    QCOMPARE(panel->text(), QStringLiteral("/saves/") + shown);
+    QCOMPARE(panel->text(), shown);
     QCOMPARE(panel->textFormat(), Qt::PlainText);
+    QVERIFY(!panel->wordWrap());
     QCOMPARE(form.OpenDialog1->FileName, std::filesystem::path(("/saves/" + name).toStdString()));
+}
+
+// Two names never show alike in the panel, the decoded ones among them.
+void MainFormTest::noTwoNamesShowAlikeInThePanel() {
+    TForm1 form;
+    std::map<QString, std::string> shown;
+    for (const PanelCase& panelCase : PanelCases()) {
+        QMimeData data;
+        data.setData("text/uri-list",
+                     "file:///saves/" + panelCase.name.toPercentEncoding() + "\r\n");
+        QVERIFY(Drop(form, data.urls()));
+        const auto [before, isNew] =
+            shown.emplace(Find<QLabel>(form, "StatusPanel1")->text(), panelCase.what);
+        QVERIFY2(isNew, (panelCase.what + " shows as " + before->second).c_str());
+    }
 }
 
 QObject* CreateTestObject() {

@@ -19,6 +19,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -772,10 +773,12 @@ TEST_F(Win32FormTest, WhileTheQuestionIsOpenADropChoosesNothing) {
     EXPECT_EQ(shown[1].text, L"書き換えが終了しました");
 }
 
-// Every control character of a name shows, so that the status bar keeps it
-// in one piece (a tab would split its text); what is not UTF-16 shows as
-// U+FFFD. Such names come only from a drop: those of the shared table that a
-// Windows name can hold, and a lone surrogate, which only UTF-16 can.
+// Every control character of a name and every character that shows nothing
+// shows as its code point, so that the status bar keeps the name in one piece
+// (a tab would split its text) and no two names show alike; a surrogate
+// without its pair, which only UTF-16 can hold, shows as its code point too.
+// Such names come only from a drop: those of the shared table that a Windows
+// name can hold, and lone surrogates. The panel shows the whole path.
 TEST_F(Win32FormTest, StatusPanelShowsANameOnOneLine) {
     const std::wstring folder = L"C:\\saves\\";
     std::vector<std::pair<std::wstring, std::wstring>> cases;
@@ -785,11 +788,17 @@ TEST_F(Win32FormTest, StatusPanelShowsANameOnOneLine) {
             cases.emplace_back(folder + Wide(display.name), folder + Wide(display.shown));
         }
     }
-    cases.emplace_back(folder + L"A\xd800.USG", folder + L"A\xfffd.USG");
+    cases.emplace_back(folder + L"A\xd800.USG", folder + L"A<U+D800>.USG");
+    cases.emplace_back(folder + L"A\xdc00\xd800.USG", folder + L"A<U+DC00><U+D800>.USG");
+    cases.emplace_back(folder + L"A\xd83d\xde00\xd83d", folder + L"A\xd83d\xde00<U+D83D>");
+    cases.emplace_back(folder + L"<U+D800>\xd800", folder + L"<U+003C>U+D800><U+D800>");
+    std::set<std::wstring> shownBefore;
     for (const auto& [name, panel] : cases) {
         DropOn(form->Handle(), {name});
         EXPECT_EQ(form->OpenDialog1.FileName.native(), name);
         EXPECT_EQ(PanelText(form->StatusBar1()), panel);
+        EXPECT_TRUE(shownBefore.insert(PanelText(form->StatusBar1())).second)
+            << "shows as another: " << zolt::Utf8(panel);
     }
     EXPECT_TRUE(shown.empty());
 }
