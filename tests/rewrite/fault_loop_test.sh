@@ -286,8 +286,14 @@ judge_report() {
         grep -qv warning "$err" && fails "$dir" report "$row: exit 0 with more than warnings"
         case $flags in
         -n*)
-            [ "$(awk -v prefix="$save: " 'index($0, prefix) == 1 && substr($0, length(prefix) + 1) ~ /^[0-9]+: 0x[0-9a-f][0-9a-f] -> 0x[0-9a-f][0-9a-f]$/' "$out" | wc -l)" -eq \
-                "$(wc -l <"$base/clean/out")" ] || fails "$dir" report "$row: not the change lines"
+            # The bytes that the rewrite changes, worked out from the layout;
+            # what the other program put before the read may show as well.
+            if $acted_before_read; then
+                [ "$(awk -v prefix="$save: " 'index($0, prefix) == 1 && substr($0, length(prefix) + 1) ~ /^[0-9]+: 0x[0-9a-f][0-9a-f] -> 0x[0-9a-f][0-9a-f]$/' "$out" | wc -l)" -eq \
+                    "$(wc -l <"$base/changes")" ]
+            else
+                sed "s|^|$save: |" "$base/changes" | cmp -s - "$out"
+            fi || fails "$dir" report "$row: not the change lines"
             ;;
         --show*)
             if ! python3 -c 'import json, sys; [json.loads(line) for line in sys.stdin]' <"$out" 2>/dev/null ||
@@ -308,6 +314,10 @@ judge_report() {
     fi
     if grep -qF "now names another file" "$err"; then
         $replaced || fails "$dir" report "$row: the name was not replaced"
+    fi
+    # One fault cannot fail both a write and its undoing.
+    if grep -qF "may be damaged" "$err"; then
+        [[ ! $holds =~ ^(old|new|other|other-new)$ ]] || fails "$dir" report "$row: whole, not damaged"
     fi
     if grep -qF "not confirmed on disk" "$err"; then
         [[ $holds =~ ^(new|other-new)$ ]] || fails "$dir" report "$row: no rewrite to confirm"
@@ -372,6 +382,13 @@ lay_out() {
         echo "$file" >>"$base/files"
     done
     echo "$flags" >"$base/flags"
+    python3 - "$base/old/$target" "$base/new/$target" >"$base/changes" <<'PY'
+import sys
+old, new = (open(name, "rb").read() for name in sys.argv[1:])
+for offset, (before, after) in enumerate(zip(old, new)):
+    if before != after:
+        print(f"{offset}: 0x{before:02x} -> 0x{after:02x}")
+PY
     echo "$target" >"$base/target"
     cp -R "$base/fixture" "$base/clean/saves"
     drive "$base/clean" "$number" -s 4096 -o trace
