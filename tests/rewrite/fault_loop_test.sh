@@ -75,12 +75,24 @@ function signature(line, dir,   call, name, args, first, at) {
     sub(/\) +=.*/, "", first)
     return name "(" first ")"
 }
+function own(line, dir) {
+    gsub(/AT_FDCWD<[^>]*>/, "AT_FDCWD", line)
+    return index(line, "<" dir "/") || index(line, "<" dir ">") || index(line, "\"" dir "/")
+}
 function call_name(line,   name) {
     name = line
     sub(/^[0-9]+ +/, "", name)
     sub(/\(.*/, "", name)
     return name
 }'
+
+# The sanitizers' run time reads /proc/self/maps at the start, in as many
+# reads as its length takes, which the placing of the libraries changes from
+# run to run: with the same placing each time, a call's number is the same in
+# every run. Where the system refuses that, a run that misses its call is
+# aimed again (one_run).
+export steady=
+if setarch "$(uname -m)" -R true 2>/dev/null; then steady="setarch $(uname -m) -R"; fi
 
 # drive DIR SCENARIO [STRACE_ARGS...]: the driver on the saves in DIR/saves,
 # from DIR, under strace with STRACE_ARGS (or preloaded, when they begin with
@@ -92,20 +104,21 @@ drive() {
     while read -r file; do saves+=("$dir/saves/$file"); done <"$base/files"
     # The shell's own word on a run that a signal ended goes nowhere: the
     # status says it.
-    # shellcheck disable=SC2086 # a list of flags
+    # shellcheck disable=SC2086 # lists of words
     if [[ ${1:-} == LD_PRELOAD=* ]]; then
         { (cd "$dir" && exec timeout -k 5 60 env "$@" "$rewrite" $flags "${saves[@]}" >out 2>err); } 2>/dev/null
     else
-        { (cd "$dir" && exec timeout -k 5 60 strace -f -y "$@" "$rewrite" $flags "${saves[@]}" >out 2>err); } 2>/dev/null
+        { (cd "$dir" && exec timeout -k 5 60 $steady strace -f -y "$@" "$rewrite" $flags "${saves[@]}" >out 2>err); } 2>/dev/null
     fi
     echo $? >"$dir/status"
 }
 
-# stopped DIR SCENARIO NAME NTH ACTION: the driver stopped right after the
-# NTH call of NAME; then ACTION (kill, change=OFFSET:BYTE or replace), and
-# unless it killed the driver, the driver goes on.
+# stopped DIR SCENARIO NAME NTH ACTION EXPECTED: the driver stopped right
+# after the NTH call of NAME; then, if that call is the EXPECTED one, ACTION
+# (kill, change=OFFSET:BYTE or replace), and unless it killed the driver,
+# the driver goes on.
 stopped() {
-    local dir=$1 number=$2 name=$3 nth=$4 action=$5 tracee=
+    local dir=$1 number=$2 name=$3 nth=$4 action=$5 expected=$6 tracee=
     drive "$dir" "$number" -o trace -e trace="$name" -e inject="$name:signal=STOP:when=$nth" &
     local driving=$!
     for _ in $(seq 2000); do
@@ -113,10 +126,11 @@ stopped() {
         sleep 0.01
     done
     tracee=$(awk '/--- stopped by SIGSTOP ---/ { print $1; exit }' "$dir/trace" 2>/dev/null)
-    if [ -n "$tracee" ]; then
+    if [ -n "$tracee" ] && [ "$(hit "$dir")" = "$expected" ]; then
         act "$dir" "$number" "$action"
-        if [ "$action" = kill ]; then kill -KILL "$tracee"; else kill -CONT "$tracee"; fi
+        [ "$action" != kill ] || kill -KILL "$tracee"
     fi
+    [ -z "$tracee" ] || kill -CONT "$tracee" 2>/dev/null
     wait "$driving"
 }
 
@@ -155,7 +169,7 @@ hit() {
 # the start, in some runs more than in others.
 calls_before() {
     awk -v dir="$1" -v name="$2" "$awk_signature"'
-        call_name($0) == name { if (index($0, dir "/")) { print count + 0; exit } count++ }
+        call_name($0) == name { if (own($0, dir)) { print count + 0; exit } count++ }
     ' "$1/trace"
 }
 
@@ -166,14 +180,14 @@ one_run() {
     local id=$1 number=$2 position=$3 name=$4 nth=$5 mode=$6
     local base=$work/s$number dir=$work/runs/$id expected=- before=0 found
     [ "$mode" = short ] || read -r _ _ _ before expected < <(awk -v p="$position" '$1 == p' "$base/calls")
-    for _ in 1 2 3; do
+    for _ in 1 2 3 4 5; do
         rm -rf "$dir"
         mkdir -p "$dir"
         cp -R "$base/fixture" "$dir/saves"
         case $mode in
         short) drive "$dir" "$number" LD_PRELOAD="$short_writes" ZOLT_SHORT_WRITE="$nth" ;;
         error=*) drive "$dir" "$number" -o trace -e trace="$name" -e inject="$name:${mode}:when=$nth" ;;
-        *) stopped "$dir" "$number" "$name" "$nth" "$mode" ;;
+        *) stopped "$dir" "$number" "$name" "$nth" "$mode" "$expected" ;;
         esac
         [ "$mode" != short ] || break
         [ "$(hit "$dir")" != "$expected" ] || break
@@ -422,7 +436,7 @@ listing() {
             count[name]++
             seen = (name == "write" || name == "pwrite64") && $0 !~ /^[0-9]+ +[a-z0-9]+\([12]</
             preloaded += seen
-            if (!(name in before) && index($0, dir "/")) before[name] = count[name] - 1
+            if (!(name in before) && own($0, dir)) before[name] = count[name] - 1
             if (name == "execve" || !(started = started || names($0, target))) next
             if (following != "" && names($0, following)) exit
             if (name ~ memory) next
