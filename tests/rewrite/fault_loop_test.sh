@@ -208,11 +208,11 @@ is() { [ -e "$2" ] && cmp -s "$1" "$2"; }
 # come of a run.
 judge() {
     local dir=$1 number=$2 position=$3 mode=$4 expected=$5 nth=$6
-    local base=$work/s$number target flags status read_at sync_at settled_at
+    local base=$work/s$number target flags status read_at write_at sync_at settled_at
     read -r target <"$base/target"
     read -r flags <"$base/flags"
     read -r status <"$dir/status"
-    read -r read_at _ sync_at settled_at <"$base/phases"
+    read -r read_at write_at sync_at settled_at <"$base/phases"
     local folder=$dir/saves save=$dir/saves/$target old=$base/old/$target new=$base/new/$target
     local row="#$position $expected, $mode"
     [ "$mode" != short ] || row="write $nth of the saves and backups, cut short"
@@ -244,6 +244,10 @@ judge() {
             holds="old-over-other"
         elif is "$save" "$new"; then
             holds="new-over-other"
+            # A change in place made between the driver's last call and its
+            # write cannot be seen by any call: another program that writes
+            # without the lock can lose its change there, and only there.
+            if $writes && [ "$position" -eq $((write_at - 1)) ]; then holds="new-over-unseen"; fi
         fi
     elif is "$save" "$old"; then
         holds=old
@@ -254,7 +258,7 @@ judge() {
     local said
     read -r said <"$dir/err"
     [ -z "$said" ] || row="$row; err: ${said//$dir\//DIR/}"
-    [[ $holds =~ ^(old|new|other|other-new)$ ]] ||
+    [[ $holds =~ ^(old|new|other|other-new|new-over-unseen)$ ]] ||
         fails "$dir" whole "$row"
 
     # Whether the rewrite of what was read stands under the name: of the
@@ -265,7 +269,7 @@ judge() {
     grep -qxF "$save: rewritten" "$dir/out" && claimed=true
     if ! $acted; then
         [ "$holds" = new ] && stands=true
-    elif [ "$holds" = other-new ]; then
+    elif [[ $holds =~ ^(other-new|new-over-unseen)$ ]]; then
         stands=true
     elif [ "$holds" = other ]; then
         { $changed && [ "$position" -ge "$sync_at" ]; } && stands=true
@@ -331,10 +335,10 @@ judge_report() {
     fi
     # One fault cannot fail both a write and its undoing.
     if grep -qF "may be damaged" "$err"; then
-        [[ ! $holds =~ ^(old|new|other|other-new)$ ]] || fails "$dir" report "$row: whole, not damaged"
+        [[ ! $holds =~ ^(old|new|other|other-new|new-over-unseen)$ ]] || fails "$dir" report "$row: whole, not damaged"
     fi
     if grep -qF "not confirmed on disk" "$err"; then
-        [[ $holds =~ ^(new|other-new)$ ]] || fails "$dir" report "$row: no rewrite to confirm"
+        [[ $holds =~ ^(new|other-new|new-over-unseen)$ ]] || fails "$dir" report "$row: no rewrite to confirm"
     fi
 }
 
@@ -415,8 +419,9 @@ PY
 # name from the start, as strace's when= does, and BEFORE those of them that
 # came before the first on the run's own files. They run from the first call
 # that names the target to the end, or to the first that names the next
-# file. The positions of the read, the write, its flush and the last look at
-# the name after it (or else the line that reports the file) go to
+# file. The positions of the read, the first write, the flush of the last
+# and the last look at the name after it (or else the line that reports the
+# file) go to
 # BASE/phases; the numbers of the writes among them that a preloaded library
 # sees, counted as it counts them, to BASE/writes: those of the standard
 # output and error go through the C library's own.
@@ -443,7 +448,10 @@ listing() {
             position++
             if (seen) print preloaded >writes
             if (name == "pread64" && !read_at && index($0, "<" target ">")) read_at = position
-            if (name == "pwrite64" && index($0, "<" target ">")) { write_at = position; sync_at = 0 }
+            if (name == "pwrite64" && index($0, "<" target ">")) {
+                if (!write_at) write_at = position
+                sync_at = 0
+            }
             if (name == "fsync" && write_at && !sync_at && index($0, "<" target ">")) sync_at = position
             if (sync_at && index($0, "\"" target "\"")) looked_at = position
             if (name == "write" && index($0, "\"" target ": rewritten\\n\"")) reported_at = position
