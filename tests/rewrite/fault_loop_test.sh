@@ -42,7 +42,7 @@ declare -A point_texts=(
 )
 
 # Allocations fail in a test of their own (tests/cli/failing_allocation.cpp);
-# here they would only fail the sanitizers' run time.
+# here they would only fail the sanitizers' run time. The exit has no after.
 export memory_calls='^(mmap|munmap|mprotect|mremap|brk|madvise|exit_group)$'
 
 # The awk functions that name a call the same way in every run: its name and
@@ -496,8 +496,13 @@ done
 awk '{ printf "s%d-%05d %s\n", $1, NR, $0 }' "$work/runs.txt" |
     xargs -r -P "$(nproc)" -L 1 bash -c 'one_run "$@"' one_run
 
+# traced SCENARIO: its clean run succeeded and has calls to aim at; the loops
+# would pass without any otherwise.
+traced() { [ "$(cat "$work/s$1/clean/status")" -eq 0 ] && [ -s "$work/s$1/calls" ]; }
+
 for number in "${!scenarios[@]}"; do
     IFS='|' read -r name flags files target <<<"${scenarios[number]}"
+    check "$name ($flags): without a fault, exit 0 and calls traced" traced "$number"
     for point in "${points[@]}"; do
         [[ $point != others || $files == *" "* ]] || continue
         rows=$(cat "$work/runs/s$number"-*/failures 2>/dev/null | awk -F '\t' -v point="$point" '$1 == point { print $2 }')
