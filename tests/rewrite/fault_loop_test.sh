@@ -17,17 +17,18 @@ short_writes=$(realpath "$2")
 
 require strace python3
 
-# name | flags | files and their sizes | the file whose calls are aimed at
+# name | flags | files and their sizes | the file whose calls are aimed at |
+# an older backup of it, there before the run
 # In a batch only the middle file's calls are: the others must come out as
 # reported whatever befalls it.
 scenarios=()
-while IFS='|' read -r name flags files target; do
-    scenarios+=("$name|$flags|$files|$target")
+while IFS='|' read -r name flags files target older; do
+    scenarios+=("$name|$flags|$files|$target|$older")
 done <<'TABLE'
-a rewrite with backup|-b -a|SAVE.USG:3014|SAVE.USG
-a batch, its second file|-b -a|A.USG:3014 B.USG:4000 C.USG:3014|B.USG
-a dry run with backup|-n -b -a|SAVE.USG:5000|SAVE.USG
-a look in JSON|--show --json|SAVE.USG:3014|SAVE.USG
+a rewrite with backup|-b -a|SAVE.USG:3014|SAVE.USG|
+a batch, its second file beside an older backup|-b -a|A.USG:3014 B.USG:4000 C.USG:3014|B.USG|B.USG.bak
+a dry run with backup|-n -b -a|SAVE.USG:5000|SAVE.USG|
+a look in JSON|--show --json|SAVE.USG:3014|SAVE.USG|
 TABLE
 
 points=(whole stands report backup temporaries others aim)
@@ -344,10 +345,14 @@ judge_report() {
 
 # judge_backups: judge's point on the backups, in its variables.
 judge_backups() {
-    local backup file
+    local backup file older
+    read -r older <"$base/older"
+    if [ -n "$older" ] && ! is "$folder/$older" "$base/old/$older"; then
+        fails "$dir" backup "$row: the older backup $older is not as it was"
+    fi
     while read -r file; do
         for backup in "$folder/$file".bak*; do
-            [ -e "$backup" ] || continue
+            [ -e "$backup" ] && [ "${backup##*/}" != "$older" ] || continue
             if [ "$file" != "$target" ]; then
                 is "$backup" "$base/old/$file" || fails "$dir" backup "$row: ${backup##*/} is not ${file}'s old bytes"
             elif ! { is "$backup" "$old" && ! { $changed && $acted_before_read; }; } &&
@@ -386,8 +391,8 @@ judge_others() {
 # their rewrite in new/; a clean run traced in clean/, and from its trace the
 # calls to aim at.
 lay_out() {
-    local number=$1 name flags files target file size base=$work/s$1
-    IFS='|' read -r name flags files target <<<"${scenarios[number]}"
+    local number=$1 name flags files target older file size base=$work/s$1
+    IFS='|' read -r name flags files target older <<<"${scenarios[number]}"
     mkdir -p "$base/fixture" "$base/old" "$base/new" "$base/clean"
     for file in $files; do
         size=${file#*:}
@@ -400,6 +405,12 @@ lay_out() {
         echo "$file" >>"$base/files"
     done
     echo "$flags" >"$base/flags"
+    echo "$older" >"$base/older"
+    if [ -n "$older" ]; then
+        cp "$base/fixture/$target" "$base/fixture/$older"
+        put_digits "$base/fixture/$older" 100 K
+        cp "$base/fixture/$older" "$base/old/$older"
+    fi
     python3 - "$base/old/$target" "$base/new/$target" >"$base/changes" <<'PY'
 import sys
 old, new = (open(name, "rb").read() for name in sys.argv[1:])
@@ -501,7 +512,7 @@ awk '{ printf "s%d-%05d %s\n", $1, NR, $0 }' "$work/runs.txt" |
 traced() { [ "$(cat "$work/s$1/clean/status")" -eq 0 ] && [ -s "$work/s$1/calls" ]; }
 
 for number in "${!scenarios[@]}"; do
-    IFS='|' read -r name flags files target <<<"${scenarios[number]}"
+    IFS='|' read -r name flags files target _ <<<"${scenarios[number]}"
     check "$name ($flags): without a fault, exit 0 and calls traced" traced "$number"
     for point in "${points[@]}"; do
         [[ $point != others || $files == *" "* ]] || continue
