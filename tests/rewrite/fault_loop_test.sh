@@ -48,7 +48,8 @@ export memory_calls='^(mmap|munmap|mprotect|mremap|brk|madvise|exit_group)$'
 
 # The awk functions that name a call the same way in every run: its name and
 # first argument (two when the first is AT_FDCWD), with the run's folder as
-# DIR and the number of an unnamed file as #N.
+# DIR, the number of an unnamed file as #N and the random part of a
+# temporary name as XXXXXX.
 export awk_signature='
 function replaced(text, from, to,   at, out) {
     while ((at = index(text, from)) > 0) {
@@ -63,6 +64,8 @@ function signature(line, dir,   call, name, args, first, at) {
     call = replaced(call, dir "/", "DIR/")
     call = replaced(call, "<" dir ">", "<DIR>")
     gsub(/#[0-9]+/, "#N", call)
+    gsub(/\.bak-[A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9]/, ".bak-XXXXXX", call)
+    gsub(/zolt-backup-[A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9][A-Za-z0-9]/, "zolt-backup-XXXXXX", call)
     name = call
     sub(/\(.*/, "", name)
     args = substr(call, length(name) + 2)
@@ -209,11 +212,11 @@ is() { [ -e "$2" ] && cmp -s "$1" "$2"; }
 # come of a run.
 judge() {
     local dir=$1 number=$2 position=$3 mode=$4 expected=$5 nth=$6
-    local base=$work/s$number target flags status read_at write_at sync_at settled_at
+    local base=$work/s$number target flags status read_at write_at last_write_at settled_at
     read -r target <"$base/target"
     read -r flags <"$base/flags"
     read -r status <"$dir/status"
-    read -r read_at write_at sync_at settled_at <"$base/phases"
+    read -r read_at write_at last_write_at settled_at <"$base/phases"
     local folder=$dir/saves save=$dir/saves/$target old=$base/old/$target new=$base/new/$target
     local row="#$position $expected, $mode"
     [ "$mode" != short ] || row="write $nth of the saves and backups, cut short"
@@ -264,7 +267,7 @@ judge() {
 
     # Whether the rewrite of what was read stands under the name: of the
     # other program's bytes when it acted before the read; otherwise when it
-    # acted once the driver was done, in place after the flush, or by
+    # acted once the driver was done, in place after the write, or by
     # replacing the file after the driver's last look at the name.
     local stands=false claimed=false
     grep -qxF "$save: rewritten" "$dir/out" && claimed=true
@@ -273,7 +276,7 @@ judge() {
     elif [[ $holds =~ ^(other-new|new-over-unseen)$ ]]; then
         stands=true
     elif [ "$holds" = other ]; then
-        { $changed && [ "$position" -ge "$sync_at" ]; } && stands=true
+        { $changed && [ "$position" -ge "$last_write_at" ]; } && stands=true
         { $replaced && [ "$position" -ge "$settled_at" ]; } && stands=true
     fi
     if $writes; then
@@ -365,7 +368,7 @@ judge_backups() {
                 elif ! $killed && grep -qF "another program changed the file" "$dir/err"; then
                     fails "$dir" backup "$row: ${backup##*/} left by a changed run"
                 elif ! $killed && [ "$status" -ne 0 ] && ! $claimed && [[ $holds =~ ^(old|other)$ ]] &&
-                    ! grep -qE "holds its old bytes|may be damaged" "$dir/err"; then
+                    ! grep -qE "holds its old bytes|may be damaged|now names another file" "$dir/err"; then
                     fails "$dir" backup "$row: ${backup##*/} left by a refused run"
                 fi
             fi
@@ -430,9 +433,9 @@ PY
 # name from the start, as strace's when= does, and BEFORE those of them that
 # came before the first on the run's own files. They run from the first call
 # that names the target to the end, or to the first that names the next
-# file. The positions of the read, the first write, the flush of the last
-# and the last look at the name after it (or else the line that reports the
-# file) go to
+# file. The positions of the read, the first and the last write, and the
+# last look at the name after the last write's flush (or else the line that
+# reports the file) go to
 # BASE/phases; the numbers of the writes among them that a preloaded library
 # sees, counted as it counts them, to BASE/writes: those of the standard
 # output and error go through the C library's own.
@@ -461,6 +464,7 @@ listing() {
             if (name == "pread64" && !read_at && index($0, "<" target ">")) read_at = position
             if (name == "pwrite64" && index($0, "<" target ">")) {
                 if (!write_at) write_at = position
+                last_write_at = position
                 sync_at = 0
             }
             if (name == "fsync" && write_at && !sync_at && index($0, "<" target ">")) sync_at = position
@@ -470,8 +474,8 @@ listing() {
         }
         END {
             never = position + 1
-            if (!sync_at) { write_at = never; sync_at = never; looked_at = never }
-                    print read_at ? read_at : never, write_at, sync_at, looked_at ? looked_at : reported_at ? reported_at : never >phases
+            if (!sync_at) { write_at = never; last_write_at = never; looked_at = never }
+            print read_at ? read_at : never, write_at, last_write_at, looked_at ? looked_at : reported_at ? reported_at : never >phases
         }
     ' "$base/clean/trace"
 }
