@@ -355,7 +355,7 @@ judge_backups() {
     fi
     while read -r file; do
         for backup in "$folder/$file".bak*; do
-            [ -e "$backup" ] && [ "${backup##*/}" != "$older" ] || continue
+            if [ ! -e "$backup" ] || [ "${backup##*/}" = "$older" ]; then continue; fi
             if [ "$file" != "$target" ]; then
                 is "$backup" "$base/old/$file" || fails "$dir" backup "$row: ${backup##*/} is not ${file}'s old bytes"
             elif ! { is "$backup" "$old" && ! { $changed && $acted_before_read; }; } &&
