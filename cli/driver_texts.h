@@ -64,6 +64,7 @@ enum class Text {
     WriteError,
     WriteErrorStopped,
     UnforeseenError,
+    NameWarning,
     CloseWarning,
     BackupIs,   // {0} the backup's name
     LeftBehind, // {0} the name of a file that could not be removed

@@ -136,6 +136,8 @@ constexpr TextEntry Texts[] = {
     {Text::WriteError, "write error"},
     {Text::WriteErrorStopped, "write error; stopped after {0}"},
     {Text::UnforeseenError, "unforeseen error"},
+    {Text::NameWarning, "warning: rewritten and on disk, but its name could not be looked up again "
+                        "to see that no other file took it"},
     {Text::CloseWarning, "warning: rewritten and on disk, but the file did not close cleanly"},
     {Text::BackupIs, "the backup is {0}"},
     {Text::LeftBehind, "{0} is left, as it cannot be removed"},

@@ -137,6 +137,8 @@ constexpr TextEntry Texts[] = {
     {Text::WriteError, "書き込みエラー"},
     {Text::WriteErrorStopped, "書き込みエラー。{0} の後で止めました"},
     {Text::UnforeseenError, "予期しないエラー"},
+    {Text::NameWarning, "警告: 書き換えてディスクに保存しましたが、ほかのファイルが名前を"
+                        "取っていないかを確かめられませんでした"},
     {Text::CloseWarning, "警告: 書き換えてディスクに保存しましたが、ファイルを正しく閉じられませんでした"},
     {Text::BackupIs, "バックアップは {0} です"},
     {Text::LeftBehind, "{0} を削除できず、残っています"},

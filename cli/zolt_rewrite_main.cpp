@@ -214,10 +214,11 @@ bool Rewrite(const std::filesystem::path& file, const zolt::Request& request) {
         return false;
     }
     PrintLine(stdout, file, Words(zolt::Text::Done));
-    if (outcome.closeError) {
-        PrintLine(stderr, file,
-                  Words(zolt::Text::CloseWarning) + ": " +
-                      zolt::SystemReason(outcome.closeError, language));
+    for (const auto& [error, words] : {std::pair{outcome.nameError, zolt::Text::NameWarning},
+                                       std::pair{outcome.closeError, zolt::Text::CloseWarning}}) {
+        if (error) {
+            PrintLine(stderr, file, Words(words) + ": " + zolt::SystemReason(error, language));
+        }
     }
     return true;
 }

@@ -202,15 +202,16 @@ PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name,
 
 // The copy takes a second temporary name as PublishAs would give it the
 // backup's: by a link, which is then removed, or by the rename, which leaves
-// it that name alone. The folder goes on disk, as PublishAs would put it.
+// it that name alone. The folder goes on disk, as PublishAs would put it. An
+// unnamed copy is left as it is: the folder that made it links it, and a
+// name given only to try would be a whole copy left behind by a kill.
 void PendingCopy::TryPublishing(const std::filesystem::path& file, BackupFailure& failure) {
+    if (temporaryName_.empty()) {
+        return;
+    }
     std::filesystem::path second; // a second name of the copy, to remove
     std::error_code error;
-    if (temporaryName_.empty()) {
-        error = CreateUnderTemporaryName(file, second, [this](const std::filesystem::path& name) {
-            return Linked(NameOfDescriptor(descriptor_), name, AT_SYMLINK_FOLLOW);
-        });
-    } else if (!linkOnly_) {
+    if (!linkOnly_) {
         std::filesystem::path moved;
         error = CreateUnderTemporaryName(file, moved, [this](const std::filesystem::path& name) {
             return Renamed(temporaryName_, name);

@@ -72,8 +72,13 @@ public:
 
     // Whether the name, looked up again, still names this open file (links
     // followed, as Open follows them): another program may have renamed
-    // another file over it.
-    bool NamedBy(const std::filesystem::path& name) const;
+    // another file over it, or removed it. The system's error when it cannot
+    // say, for a reason other than that.
+    struct NameCheck {
+        bool same;
+        std::error_code error;
+    };
+    NameCheck NamedBy(const std::filesystem::path& name) const;
 
     // Writes the block over bytes 0 to 3013 through the open for writing,
     // completing short and interrupted writes; the system's error when it

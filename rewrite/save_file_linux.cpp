@@ -139,12 +139,17 @@ std::optional<Refusal> SaveFile::OpenForWriting() {
     return std::nullopt;
 }
 
-bool SaveFile::NamedBy(const std::filesystem::path& name) const {
+SaveFile::NameCheck SaveFile::NamedBy(const std::filesystem::path& name) const {
     struct statx now;
-    return statx(AT_FDCWD, name.c_str(), 0, STATX_INO, &now) == 0 &&
-           (now.stx_mask & status_.stx_mask & STATX_INO) &&
-           now.stx_ino == status_.stx_ino && now.stx_dev_major == status_.stx_dev_major &&
-           now.stx_dev_minor == status_.stx_dev_minor;
+    if (statx(AT_FDCWD, name.c_str(), 0, STATX_INO, &now) != 0) {
+        // Nothing by that name, or no folder on its way, is an answer.
+        const bool gone = errno == ENOENT || errno == ENOTDIR;
+        return {false, gone ? std::error_code() : LastError()};
+    }
+    return {(now.stx_mask & status_.stx_mask & STATX_INO) && now.stx_ino == status_.stx_ino &&
+                now.stx_dev_major == status_.stx_dev_major &&
+                now.stx_dev_minor == status_.stx_dev_minor,
+            {}};
 }
 
 std::error_code SaveFile::WriteBlock(const SaveBlock& block, std::size_t& written) {

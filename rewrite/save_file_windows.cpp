@@ -149,22 +149,28 @@ std::optional<Refusal> SaveFile::OpenForWriting() {
 }
 
 // The same file is the same volume and the same file index.
-bool SaveFile::NamedBy(const std::filesystem::path& name) const {
+SaveFile::NameCheck SaveFile::NamedBy(const std::filesystem::path& name) const {
     constexpr DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const HANDLE named =
         CreateFileW(name.c_str(), 0, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (named == INVALID_HANDLE_VALUE) {
-        return false;
+        const DWORD error = GetLastError();
+        const bool gone = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        return {false, gone ? std::error_code() : std::error_code(int(error), std::system_category())};
     }
     BY_HANDLE_FILE_INFORMATION now, open;
-    const bool same =
-        GetFileInformationByHandle(named, &now) &&
-        GetFileInformationByHandle(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream()))),
-                                   &open) &&
-        now.dwVolumeSerialNumber == open.dwVolumeSerialNumber &&
-        now.nFileIndexHigh == open.nFileIndexHigh && now.nFileIndexLow == open.nFileIndexLow;
+    NameCheck check{false, {}};
+    if (!GetFileInformationByHandle(named, &now) ||
+        !GetFileInformationByHandle(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream()))),
+                                    &open)) {
+        check.error = LastError();
+    } else {
+        check.same = now.dwVolumeSerialNumber == open.dwVolumeSerialNumber &&
+                     now.nFileIndexHigh == open.nFileIndexHigh &&
+                     now.nFileIndexLow == open.nFileIndexLow;
+    }
     CloseHandle(named);
-    return same;
+    return check;
 }
 
 std::error_code SaveFile::WriteBlock(const SaveBlock& block, std::size_t& written) {

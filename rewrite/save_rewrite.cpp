@@ -119,7 +119,10 @@ CommitOutcome SaveRewrite::Commit() && {
     // the file system's granularity, so the block is read again.
     const Refusal changed{RefusalKind::Changed, Notices::ChangedWhileRewriting, {}};
     SaveBlock now;
-    if (!file_.NamedBy(name_)) {
+    if (const auto named = file_.NamedBy(name_); named.error) {
+        outcome.failure = Unmade({RefusalKind::Unreadable, Notices::ReadFailed, named.error});
+        return outcome;
+    } else if (!named.same) {
         outcome.failure = Unmade(changed);
         return outcome;
     }
@@ -138,7 +141,9 @@ CommitOutcome SaveRewrite::Commit() && {
         outcome.failure = WriteFailure(written, error);
     } else if (const std::error_code error = file_.Sync()) {
         outcome.failure = Refusal{RefusalKind::NotConfirmed, Notices::NotConfirmed, error};
-    } else if (!file_.NamedBy(name_)) {
+    } else if (const auto named = file_.NamedBy(name_); named.error) {
+        outcome.nameError = named.error;
+    } else if (!named.same) {
         outcome.failure = Refusal{RefusalKind::Replaced, Notices::Replaced, {}};
     }
     outcome.backup = backup_;

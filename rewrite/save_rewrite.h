@@ -30,11 +30,13 @@ struct ByteChange {
 class PausedRewrite;
 
 // What a commit did: nothing failed, or the refusal that says what the file
-// now holds; `backup` names the backup made for it, which stays; a close that
-// failed once the block was on disk undoes nothing and is only `closeError`.
+// now holds; `backup` names the backup made for it, which stays. Once the
+// block is on disk, a name that could not be looked up again (`nameError`)
+// or a close that failed (`closeError`) undoes nothing of it.
 struct CommitOutcome {
     std::optional<Refusal> failure;
     std::optional<std::filesystem::path> backup;
+    std::error_code nameError;
     std::error_code closeError;
 
     const Notice& notice() const { return failure ? failure->notice : Notices::Done; }
@@ -71,7 +73,8 @@ public:
 
     // Writes the block patched in SaveBuffer over the file, once the name
     // still names the file read and the file still holds the block read
-    // (else Changed, nothing written and this rewrite's backup removed), and
+    // (else Changed, nothing written and this rewrite's backup removed; the
+    // system's refusal when the name cannot be looked up), and
     // puts it on disk. A write that fails part-way puts the old block back
     // (WriteUndone), or says it could not (WriteFailed); a failed sync is
     // NotConfirmed; a name that names another file once all is written is
