@@ -132,9 +132,15 @@ while IFS='|' read -r tmpfile_error noreplace_error publishing; do
 
     run_lacking -n -b -a "$save"
     check "$lacking, -n -b: exit 0" status_is 0
-    check "$lacking, -n -b: the copy takes a second temporary name as a backup's would" \
-        grep -qE "$(publishing_call "$folder" "$folder/\.[^\"]*" "$publishing")" "$work/trace"
-    check "$lacking, -n -b: the folder's descriptor is closed" folder_closed "$folder"
+    if [ "$publishing" = unnamed ]; then
+        # A name given only to try would be a whole copy that a kill leaves.
+        check "$lacking, -n -b: the unnamed copy is given no name" \
+            sh -c "! grep -qE '^(linkat|renameat2)\(' '$work/trace'"
+    else
+        check "$lacking, -n -b: the copy takes a second temporary name as a backup's would" \
+            grep -qE "$(publishing_call "$folder" "$folder/\.[^\"]*" "$publishing")" "$work/trace"
+        check "$lacking, -n -b: the folder's descriptor is closed" folder_closed "$folder"
+    fi
     check "$lacking, -n -b: nothing is left" [ "$(names "$folder")" = "SAVE.USG|" ]
 
     run_lacking -b -a "$save"
@@ -210,11 +216,9 @@ while IFS='|' read -r tmpfile_error noreplace_error flags fault status left word
     check "$what: no other name is said to be left" \
         [ "$(grep -o "$left_words" "$work/err" | wc -l)" = "$left" ]
 done <<'TABLE'
--|-|-n -b|linkat:error=EPERM|1|0|cannot make the backup (nothing was written): Operation not permitted
 -|-|-b|linkat:error=EPERM|1|0|cannot make the backup (nothing was written): Operation not permitted
 EOPNOTSUPP|EINVAL|-n -b|linkat:error=EPERM|1|0|cannot make the backup (nothing was written): Operation not permitted
 EOPNOTSUPP|EINVAL|-b|linkat:error=EPERM|1|0|cannot make the backup (nothing was written): Operation not permitted
--|-|-n -b|unlink:error=EIO|1|1|cannot make the backup (nothing was written): Input/output error;
 EOPNOTSUPP|-|-n -b|unlink:error=EIO|1|1|cannot make the backup (nothing was written): Input/output error;
 EOPNOTSUPP|EINVAL|-n -b|unlink:error=EIO:when=1|1|1|cannot make the backup (nothing was written): Input/output error;
 EOPNOTSUPP|EINVAL|-n -b|unlink:error=EIO|1|2|cannot make the backup (nothing was written): Input/output error;
