@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <ostream>
 #include <thread>
+#include <utility>
 #include <variant>
 
 #include <windows.h>
@@ -149,7 +150,7 @@ TEST_P(HeldByAnotherProgram, IsTakenOnceLetGoWithinTheWait) {
 
     auto* rewrite = std::get_if<SaveRewrite>(&opened);
     ASSERT_TRUE(rewrite) << std::get<Refusal>(opened).notice.text;
-    EXPECT_FALSE(rewrite->Commit());
+    EXPECT_EQ(std::move(*rewrite).Commit().failure, std::nullopt);
     EXPECT_EQ(ReadBytes(save), testing::PatchedByLayout(before, 1));
 }
 
