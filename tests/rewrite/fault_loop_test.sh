@@ -459,6 +459,9 @@ listing() {
             if (name == "execve" || !(started = started || names($0, target))) next
             if (following != "" && names($0, following)) exit
             if (name ~ memory) next
+            # The run time of the sanitizers checks memory through a pipe of its
+            # own; the driver makes none.
+            if (name == "pipe2" || $0 ~ /^[0-9]+ +[a-z_0-9]+\(([3-9]|[1-9][0-9]+)<pipe:/) next
             position++
             if (seen) print preloaded >writes
             if (name == "pread64" && !read_at && index($0, "<" target ">")) read_at = position
