@@ -48,7 +48,7 @@ inline const Notice WriteFailed{"ファイルに書き込めませんでした",
 inline const Notice WriteUndone{"ファイルに書き込めませんでした。\nファイルは元のままです",
                                 "ファイル書き込みエラー", Ok | IconError};
 inline const Notice NotConfirmed{
-    "ファイルに書き込みましたが、\nディスクに保存されたことを確かめられませんでした",
+    "ファイルに書き込みましたが、\nディスクに保存されたことを\n確かめられませんでした",
     "ファイル書き込みエラー", Ok | IconError};
 inline const Notice Busy{"ファイルが他のプログラムで使用中です。\nしばらくしてからやり直してください",
                          "ファイルオープンエラー", Ok | IconError};
@@ -57,19 +57,19 @@ inline const Notice FileChanged{"確認中にファイルが変更されまし�
                                 "ファイル変更エラー", Ok | IconError};
 // Another program wrote to the file between its read and the write.
 inline const Notice ChangedWhileRewriting{
-    "書き換えの途中でほかのプログラムがファイルを変更しました。\n"
+    "書き換えの途中で、ほかのプログラムが\nファイルを変更しました。\n"
     "ファイルはそのプログラムが残したままです",
     "ファイル変更エラー", Ok | IconError};
 // The rewritten file lost its name to another one while it was written.
 inline const Notice Replaced{
-    "書き換えましたが、\nその間にほかのプログラムがファイルを置き換えました。\n"
+    "書き換えましたが、\nその間にほかのプログラムが\nファイルを置き換えました。\n"
     "今のファイルは書き換えていません",
     "ファイル変更エラー", Ok | IconError};
 inline const Notice BackupFailed{"バックアップを作成できませんでした", "バックアップエラー",
                                  Ok | IconError};
 inline const Notice LockFailed{
     "ファイルをロックできませんでした。\n"
-    "ローカルのディスクにコピーしてから書き換えてください",
+    "ローカルのディスクにコピーしてから\n書き換えてください",
     "ファイルオープンエラー", Ok | IconError};
 } // namespace Notices
 

@@ -52,8 +52,8 @@ inline constexpr std::string_view FinishQuestionCaption = "終了";
 // rewrites. No is the default, so that Enter pressed by habit keeps the save.
 // A no-break space keeps the bytes on one line of the box.
 inline Notice ForeignSaveQuestion(const SaveField& field) {
-    return {"シナリオ１５～２５のセーブデータではないようです\n（オフセット " +
-                std::to_string(field.offset) + " が数字ではなく " +
+    return {"シナリオ１５～２５の\nセーブデータではないようです\n（オフセット " +
+                std::to_string(field.offset) + " が\n数字ではなく " +
                 HexBytes(field.bytes, "\u00a0") + "）。\nこのまま書き換えますか？",
             "書き換え確認",
             MessageBoxFlags::IconQuestion | MessageBoxFlags::YesNo |
@@ -88,10 +88,10 @@ inline const Notice DropOneFile{
     "ファイルは一つだけドロップしてください\n（指定ファイルは変わっていません）",
     "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 inline const Notice DropNoFolder{
-    "フォルダではなくファイルをドロップしてください\n（指定ファイルは変わっていません）",
+    "フォルダではなく\nファイルをドロップしてください\n（指定ファイルは変わっていません）",
     "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 inline const Notice DropNotHere{
-    "ドロップできるのはこのコンピュータのファイルだけです\n（指定ファイルは変わっていません）",
+    "ドロップできるのは\nこのコンピュータのファイルだけです\n（指定ファイルは変わっていません）",
     "ファイルオープンエラー", MessageBoxFlags::Ok | MessageBoxFlags::IconError};
 
 } // namespace zolt::WindowTexts

@@ -9,7 +9,7 @@
 namespace zolt::testing {
 
 inline constexpr std::string_view ForeignQuestionText =
-    "シナリオ１５～２５のセーブデータではないようです\n（オフセット 784 が数字ではなく 20\u00a0"
+    "シナリオ１５～２５の\nセーブデータではないようです\n（オフセット 784 が\n数字ではなく 20\u00a0"
     "37）。\nこのまま書き換えますか？";
 inline constexpr std::string_view DoneText = "書き換えが終了しました";
 inline constexpr std::string_view FileChangedText =

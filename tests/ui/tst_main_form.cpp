@@ -685,11 +685,11 @@ void MainFormTest::dropThatChoosesNoFileHereIsRefused_data() {
     QTest::addColumn<QByteArray>("uriList");
     QTest::addColumn<QString>("notice");
     const QString notHere = QStringLiteral(
-        "ドロップできるのはこのコンピュータのファイルだけです\n（指定ファイルは変わっていません）");
+        "ドロップできるのは\nこのコンピュータのファイルだけです\n（指定ファイルは変わっていません）");
     const QString oneFile =
         QStringLiteral("ファイルは一つだけドロップしてください\n（指定ファイルは変わっていません）");
     const QString noFolder = QStringLiteral(
-        "フォルダではなくファイルをドロップしてください\n（指定ファイルは変わっていません）");
+        "フォルダではなく\nファイルをドロップしてください\n（指定ファイルは変わっていません）");
     QTest::newRow("a file of another host")
         << QByteArray("file://otherhost/FOLDER/SAVE.USG") << notHere;
     QTest::newRow("a web page") << QByteArray("https://example.org/SAVE.USG") << notHere;

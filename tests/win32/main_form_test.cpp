@@ -731,7 +731,7 @@ TEST_P(EachRefusedDrop, SaysSoAndChoosesNothing) {
 INSTANTIATE_TEST_SUITE_P(Drops, EachRefusedDrop, ::testing::Values(
     RefusedDrop{"TwoFiles", {L"SAVE.USG", L"B.USG"}, L"ファイルは一つだけドロップしてください\n（指定ファイルは変わっていません）"},
     RefusedDrop{"AFileAndAFolder", {L"SAVE.USG", L""}, L"ファイルは一つだけドロップしてください\n（指定ファイルは変わっていません）"},
-    RefusedDrop{"AFolder", {L""}, L"フォルダではなくファイルをドロップしてください\n（指定ファイルは変わっていません）"}),
+    RefusedDrop{"AFolder", {L""}, L"フォルダではなく\nファイルをドロップしてください\n（指定ファイルは変わっていません）"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,25 +55,45 @@ std::vector<BoxText> BoxTexts() {
         boxes.push_back({name, notice->text});
     }
     boxes.push_back({"ForeignSaveQuestion", texts::ForeignSaveQuestion({2842, "\xff\xfe"}).text});
+    boxes.push_back({"ForeignSaveQuestion, the money",
+                     texts::ForeignSaveQuestion({29, "A A A"}).text});
     boxes.push_back({"FinishQuestion", std::string(texts::FinishQuestion)});
     return boxes;
 }
 
+// How wide a character shows: two columns for the full-width forms of East
+// Asian text, one for the rest.
+std::size_t ColumnsOf(char32_t code) {
+    const bool wide = (code >= 0x1100 && code <= 0x115f) || (code >= 0x2e80 && code <= 0xa4cf) ||
+                      (code >= 0xac00 && code <= 0xd7a3) || (code >= 0xf900 && code <= 0xfaff) ||
+                      (code >= 0xfe30 && code <= 0xfe4f) || (code >= 0xff00 && code <= 0xff60) ||
+                      (code >= 0xffe0 && code <= 0xffe6);
+    return wide ? 2 : 1;
+}
+
 // Japanese has no spaces for a box to break at, so it breaks anywhere, inside
 // a word too, and may leave a character or two alone: the texts break their
-// lines themselves, after the end of a phrase (。、）？) or before a bracket,
-// into lines short enough that no box breaks them again.
+// lines themselves, at the end of a phrase (after 。、）？ or a particle) or
+// before a bracket, into lines no wider than 20 full-width characters, which
+// the narrowest box (Wine's, from its dialog template) shows whole.
 TEST(BoxTexts, BreakBetweenPhrasesIntoLinesOfThreeCharactersOrMore) {
-    constexpr std::u32string_view PhraseEnds = U"。、）？";
-    constexpr std::size_t LongestLine = 30;
+    constexpr std::u32string_view PhraseEnds[] = {U"。", U"、", U"）", U"？", U"の", U"は", U"が",
+                                                  U"を", U"に", U"で", U"から", U"なく"};
+    constexpr std::size_t WidestLine = 40; // in columns
     for (const BoxText& box : BoxTexts()) {
         const std::vector<std::u32string> lines = LinesOf(box.text);
         for (std::size_t index = 0; index < lines.size(); ++index) {
             const std::u32string& line = lines[index];
+            std::size_t columns = 0;
+            for (const char32_t code : line) {
+                columns += ColumnsOf(code);
+            }
             EXPECT_GE(line.size(), 3u) << box.name << ", line " << index + 1;
-            EXPECT_LE(line.size(), LongestLine) << box.name << ", line " << index + 1;
+            EXPECT_LE(columns, WidestLine) << box.name << ", line " << index + 1;
             if (index + 1 < lines.size()) {
-                const bool phraseEnds = !line.empty() && PhraseEnds.find(line.back()) != std::u32string_view::npos;
+                const bool phraseEnds = std::any_of(
+                    std::begin(PhraseEnds), std::end(PhraseEnds),
+                    [&](std::u32string_view end) { return line.ends_with(end); });
                 const bool bracketFollows = lines[index + 1].starts_with(U'（');
                 EXPECT_TRUE(phraseEnds || bracketFollows) << box.name << ", line " << index + 1;
             }
