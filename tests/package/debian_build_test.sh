@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The packages as a distribution builds them from debian/: dpkg-buildpackage
+# with dh, in a copy of the tree (it writes into the tree it builds), with no
+# network, under the nocheck profile and option (the tests ran on the build
+# folder already), which leaves the tests unbuilt. lintian finds nothing in
+# what it makes, and each package holds the same files, with the same modes,
+# as CPack's package of the same name from BUILD_FOLDER, and the same fields. Needs dpkg-dev,
+# debhelper and lintian.
+#
+#   tests/package/debian_build_test.sh BUILD_FOLDER
+set -u
+build=$1
+. "$(dirname "$0")/../lib/checks.sh"
+require dpkg-buildpackage dh lintian unshare
+version=1.1.0
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+
+# The files git knows, as they are in the tree now, changed or not.
+copy="$work/zolt-$version"
+mkdir "$copy"
+git -C "$source" ls-files -z | tar -C "$source" --null -T - -cf - | tar -C "$copy" -xf -
+(cd "$copy" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" unshare --net \
+    dpkg-buildpackage -us -uc -b -Pnocheck >"$work/build.log" 2>&1) || tail -n 30 "$work/build.log"
+arch=$(dpkg --print-architecture)
+for package in zolt-rewrite zolt; do
+    check "dpkg-buildpackage builds $package" [ -s "$work/${package}_${version}_$arch.deb" ]
+done
+check "it builds no test under nocheck" \
+    grep -qx 'BUILD_TESTING:BOOL=OFF' "$copy"/obj-*/CMakeCache.txt
+check "and builds in parallel as asked" grep -q -- "-j$(nproc)" "$work/build.log"
+check "lintian finds nothing in what it builds, not even an informational tag" \
+    lintian -I --fail-on error,warning,info "$work/zolt_${version}_$arch.changes"
+
+# CPack's packages, from the build folder, where they are up to date.
+(cd "$build" && cpack -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1) || tail -n 20 "$work/cpack.log"
+# listing DEB: each file's mode and name, a link's with its target; not the
+# top folder, which dpkg-deb lists and CPack leaves out.
+listing() { dpkg-deb -c "$1" | awk '$6 != "./" { $2 = $3 = $4 = $5 = ""; print }' | sort; }
+# fields DEB: the fields that both read from debian/control, and the
+# libraries that each finds.
+fields() { dpkg-deb -f "$1" Section Priority Maintainer Depends Recommends Breaks Replaces Description; }
+for package in zolt-rewrite zolt; do
+    check "$package from debian/ has the fields of CPack's" \
+        diff -u <(fields "$work/cpack/${package}_${version}_$arch.deb") \
+        <(fields "$work/${package}_${version}_$arch.deb" 2>/dev/null)
+    listing "$work/cpack/${package}_${version}_$arch.deb" >"$work/$package.cpack"
+    listing "$work/${package}_${version}_$arch.deb" >"$work/$package.dh" 2>/dev/null
+    check "$package from debian/ holds what CPack's holds, with the same modes" \
+        diff -u "$work/$package.cpack" "$work/$package.dh"
+done
+
+finish
