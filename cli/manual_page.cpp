@@ -34,7 +34,9 @@ struct Literal {
     }
 };
 
-bool IsJapanese(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+bool IsJapanese(char c) {
+    return static_cast<unsigned char>(c) >= 0x80;
+}
 
 // What a line end of --help's words stands for, rejoined: nothing between
 // two Japanese characters, which have no space between them, nor in a JSON
@@ -60,7 +62,8 @@ std::string Unbroken(std::string_view text, bool breakBefore) {
             const char before = unbroken.empty() ? ' ' : unbroken.back();
             unbroken += Join(before, next < text.size() ? text[next] : ' ', literal);
             const std::size_t lineStart = unbroken.rfind('\n', literalStart);
-            if (breakBefore && literalStart > (lineStart == std::string::npos ? 0 : lineStart + 1)) {
+            if (breakBefore &&
+                literalStart > (lineStart == std::string::npos ? 0 : lineStart + 1)) {
                 if (unbroken[literalStart - 1] == ' ') {
                     unbroken[literalStart - 1] = '\n';
                 } else {
@@ -100,10 +103,10 @@ std::string Examples(std::string_view text) {
             examples += Join(examples.back(), line.front(), literal);
         } else {
             examples += examples.empty() ? "" : "\n";
-            last = !indented                                       ? Line::Prose
+            last = !indented                                      ? Line::Prose
                    : line.substr(indent.size()).starts_with("$ ") ? Line::Command
-                   : last == Line::Command                         ? Line::Output
-                                                                   : Line::Prose;
+                   : last == Line::Command                        ? Line::Output
+                                                                  : Line::Prose;
         }
         examples += line;
     }
@@ -188,8 +191,8 @@ std::string Page(Language language, const std::string& date) {
     for (const Text paragraph : zolt::HelpEnd) {
         page += ".PP\n" + block(text(paragraph));
     }
-    page += Heading(Text::ManExamplesHeading, language) + ".nf\n" + Roff(Examples(text(Text::ManExamples))) +
-            "\n.fi\n";
+    page += Heading(Text::ManExamplesHeading, language) + ".nf\n" +
+            Roff(Examples(text(Text::ManExamples))) + "\n.fi\n";
     page += Heading(Text::ManBugsHeading, language) + block(text(Text::ManBugs));
     // Each line of the copyright and licence on its own line.
     page += Heading(Text::ManCopyrightHeading, language) + ".nf\n" + std::string(zolt::Copyright) +

@@ -5,7 +5,8 @@
 # network, under the nocheck profile and option (the tests ran on the build
 # folder already), which leaves the tests unbuilt. lintian finds nothing in
 # what it makes, and each package holds the same files, with the same modes,
-# as CPack's package of the same name from BUILD_FOLDER, and the same fields. Needs dpkg-dev,
+# as CPack's package of the same name from BUILD_FOLDER, and the same fields.
+# Last, a cross build makes the driver's manual page or stops. Needs dpkg-dev,
 # debhelper and lintian.
 #
 #   tests/package/debian_build_test.sh BUILD_FOLDER
@@ -49,5 +50,17 @@ for package in zolt-rewrite zolt; do
     check "$package from debian/ holds what CPack's holds, with the same modes" \
         diff -u "$work/$package.cpack" "$work/$package.dh"
 done
+
+# A cross build makes the driver's manual page through the emulator that it
+# is given, or stops where it has none. Here the "cross" build is for this
+# same system, and its emulator env, which runs the program as it is.
+cross=(-DCMAKE_SYSTEM_NAME=Linux -DZOLT_BUILD_UI=OFF -DBUILD_TESTING=OFF)
+run cmake -S "$source" -B "$work/cross" "${cross[@]}"
+check "a cross build without an emulator stops" status_is 1
+check "and says how to name one" err_has "-DCMAKE_CROSSCOMPILING_EMULATOR="
+cmake -S "$source" -B "$work/cross" "${cross[@]}" -DCMAKE_CROSSCOMPILING_EMULATOR=env >"$work/cross.log" 2>&1 &&
+    cmake --build "$work/cross" --parallel "$(nproc)" --target zolt-rewrite-man >>"$work/cross.log" 2>&1 ||
+    tail -n 20 "$work/cross.log"
+check "with one, it makes the manual page" [ -s "$work/cross/cli/man-en/zolt-rewrite.1.gz" ]
 
 finish
