@@ -49,6 +49,10 @@ done
 # reason in the package.
 check "lintian finds nothing in the packages, not even an informational tag" \
     lintian -I --fail-on error,warning,info "$driver_package" "$window_package"
+# lintian shows the comment right above an override as its reason.
+lintian -I --show-overrides "$window_package" >"$work/overrides" 2>/dev/null
+check "lintian gives the override's reason, from its first word" grep -q '^N: The help page is no documentation' "$work/overrides"
+check "and nothing else with it" sh -c "! grep -q SPDX '$work/overrides'"
 
 # hardened PROGRAM: hardening-check finds every protection in it, and shows
 # what it found otherwise. All but control-flow protection, which Debian 12
