@@ -3,7 +3,8 @@
 # The packages as a distribution builds them from debian/: dpkg-buildpackage
 # with dh, in a copy of the tree (it writes into the tree it builds), with no
 # network, under the nocheck profile and option (the tests ran on the build
-# folder already), which leaves the tests unbuilt. lintian finds nothing in
+# folder already), which leaves the tests unbuilt; noopt gives -O0 alone.
+# lintian finds nothing in
 # what it makes, and each package holds the same files, with the same modes,
 # as CPack's package of the same name from BUILD_FOLDER, and the same fields.
 # Last, a cross build makes the driver's manual page or stops. Needs dpkg-dev,
@@ -17,10 +18,14 @@ require dpkg-buildpackage dh lintian unshare
 version=1.1.0
 source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
 
-# The files git knows, as they are in the tree now, changed or not.
+# copy_tree FOLDER: the files git knows, as they are in the tree now, changed
+# or not, copied into FOLDER.
+copy_tree() {
+    mkdir -p "$1"
+    git -C "$source" ls-files -z | tar -C "$source" --null -T - -cf - | tar -C "$1" -xf -
+}
 copy="$work/zolt-$version"
-mkdir "$copy"
-git -C "$source" ls-files -z | tar -C "$source" --null -T - -cf - | tar -C "$copy" -xf -
+copy_tree "$copy"
 (cd "$copy" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" unshare --net \
     dpkg-buildpackage -us -uc -b -Pnocheck >"$work/build.log" 2>&1) || tail -n 30 "$work/build.log"
 arch=$(dpkg --print-architecture)
@@ -30,6 +35,16 @@ done
 check "it builds no test under nocheck" \
     grep -qx 'BUILD_TESTING:BOOL=OFF' "$copy"/obj-*/CMakeCache.txt
 check "and builds in parallel as asked" grep -q -- "-j$(nproc)" "$work/build.log"
+# Under noopt, the compiler gets dpkg-buildflags' -O0 and no other level.
+noopt="$work/noopt/zolt-$version"
+copy_tree "$noopt"
+(cd "$noopt" && DEB_BUILD_OPTIONS="noopt nocheck" debian/rules override_dh_auto_configure \
+    >"$work/noopt.log" 2>&1) || tail -n 20 "$work/noopt.log"
+# optimisation: the levels in the flags of dh's build type, None.
+optimisation() {
+    sed -n 's/^CMAKE_CXX_FLAGS\(_NONE\)\?:STRING=//p' "$noopt"/obj-*/CMakeCache.txt | grep -o -- '-O[0-9sg]*' | sort -u
+}
+check "noopt builds without optimisation" [ "$(optimisation)" = -O0 ]
 check "lintian finds nothing in what it builds, not even an informational tag" \
     lintian -I --fail-on error,warning,info "$work/zolt_${version}_$arch.changes"
 
