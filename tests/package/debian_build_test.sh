@@ -4,11 +4,10 @@
 # with dh, in a copy of the tree (it writes into the tree it builds), with no
 # network, under the nocheck profile and option (the tests ran on the build
 # folder already), which leaves the tests unbuilt; noopt gives -O0 alone.
-# lintian finds nothing in
-# what it makes, and each package holds the same files, with the same modes,
-# as CPack's package of the same name from BUILD_FOLDER, and the same fields.
-# Last, a cross build makes the driver's manual page or stops. Needs dpkg-dev,
-# debhelper and lintian.
+# lintian finds nothing in what it makes, and each package holds the same
+# files, with the same modes, as CPack's package of the same name from
+# BUILD_FOLDER, and the same fields. Last, a cross build makes the driver's
+# manual page or stops. Needs dpkg-dev, debhelper and lintian.
 #
 #   tests/package/debian_build_test.sh BUILD_FOLDER
 set -u
