@@ -33,6 +33,7 @@ for package in zolt-rewrite zolt; do
 done
 check "it builds no test under nocheck" \
     grep -qx 'BUILD_TESTING:BOOL=OFF' "$copy"/obj-*/CMakeCache.txt
+check "nor looks for GoogleTest" sh -c "! grep -q '^GTest_DIR' '$copy'/obj-*/CMakeCache.txt"
 check "and builds in parallel as asked" grep -q -- "-j$(nproc)" "$work/build.log"
 # Under noopt, the compiler gets dpkg-buildflags' -O0 and no other level.
 noopt="$work/noopt/zolt-$version"
