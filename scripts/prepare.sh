@@ -24,6 +24,8 @@ packages=(
     dpkg-dev file desktop-file-utils appstream lintian strip-nondeterminism
     # hardening-check, for the packaged programs.
     devscripts
+    # The packages' build from debian/.
+    debhelper
 )
 
 . "$root/scripts/install-packages.sh"

@@ -3,9 +3,9 @@
 # The Debian packages as a player gets them: zolt-rewrite (the driver) and
 # zolt (the window). Their fields, lintian and the hardening of their
 # programs; their desktop files validate; they upgrade the single zolt
-# package of 1.0.0, install with apt-get, both programs work from their
-# installed paths and the help comes from the installed folder; the driver's
-# installs alone; then both are removed again, leaving the machine as it was.
+# package of 1.0.0, both together and zolt alone, install with apt-get, both
+# programs work from their installed paths and the help comes from the
+# installed folder; the driver's installs alone; then both are removed again, leaving the machine as it was.
 # Last, a build without the window packs the driver's package alone, and
 # packing without dpkg-shlibdeps stops. Needs root or sudo.
 #
@@ -36,8 +36,8 @@ check "zolt depends on the Qt and C libraries it links" \
     field_has "$window_package" Depends 'libc6 .*libqt6widgets6 '
 check "zolt does not depend on qt6-qpa-plugins, which holds no plugin it needs" \
     field_lacks "$window_package" Depends 'qt6-qpa-plugins'
-check "zolt recommends the driver and the Wayland plugin" \
-    field_has "$window_package" Recommends '^zolt-rewrite, qt6-wayland$'
+check "zolt depends on the driver" field_has "$window_package" Depends '^zolt-rewrite, '
+check "zolt recommends the Wayland plugin" field_has "$window_package" Recommends '^qt6-wayland$'
 check "zolt-rewrite depends on the C library" field_has "$driver_package" Depends 'libc6 '
 check "zolt-rewrite depends on nothing of Qt, the faces or the texts" \
     field_lacks "$driver_package" Depends 'qt|fonts'
@@ -49,6 +49,10 @@ done
 # reason in the package.
 check "lintian finds nothing in the packages, not even an informational tag" \
     lintian -I --fail-on error,warning,info "$driver_package" "$window_package"
+# lintian shows the comment right above an override as its reason.
+lintian -I --show-overrides "$window_package" >"$work/overrides" 2>/dev/null
+check "lintian gives the override's reason, from its first word" grep -q '^N: The help page is no documentation' "$work/overrides"
+check "and nothing else with it" sh -c "! grep -q SPDX '$work/overrides'"
 
 # hardened PROGRAM: hardening-check finds every protection in it, and shows
 # what it found otherwise. All but control-flow protection, which Debian 12
@@ -95,6 +99,24 @@ else
     apt_get install "$work/zolt_1.0.0_all.deb"
     check "the package of 1.0.0 is installed, with the driver" \
         [ "$(dpkg-query -S /usr/bin/zolt-rewrite 2>/dev/null)" = "zolt: /usr/bin/zolt-rewrite" ]
+
+    # zolt alone, as a distribution's apt-get upgrades it: from a repository
+    # that holds both packages, without what zolt recommends. The repository
+    # is the only one apt-get sees here, with lists and caches of its own.
+    repository="$work/repository"
+    mkdir -p "$repository" "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
+    cp "$driver_package" "$window_package" "$repository"
+    (cd "$repository" && dpkg-scanpackages . >Packages 2>/dev/null)
+    echo "deb [trusted=yes] file:$repository ./" >"$work/apt/sources.list"
+    local_apt=(-o Dir::Etc::SourceList="$work/apt/sources.list" -o Dir::Etc::SourceParts="$work/apt/none"
+        -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt/cache")
+    apt_get "${local_apt[@]}" update
+    apt_get "${local_apt[@]}" install --no-install-recommends zolt
+    check "apt-get upgrades zolt alone, without what it recommends" [ "$(installed_version zolt)" = $version ]
+    check "and keeps the driver, which is zolt-rewrite's now" \
+        [ "$(dpkg-query -S /usr/bin/zolt-rewrite 2>/dev/null)" = "zolt-rewrite: /usr/bin/zolt-rewrite" ]
+    apt_get purge zolt zolt-rewrite
+    apt_get install "$work/zolt_1.0.0_all.deb"
 
     apt_get install "$driver_package" "$window_package"
     for package in zolt zolt-rewrite; do

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two builds of one commit give the same bytes. The commit is cloned into two
 # folders of different names (the second's with a space) and each builds the
-# .debs, the zip and the installer, one after the other: the first with Make,
-# taking its time from git, the second with Ninja, from SOURCE_DATE_EPOCH, in
-# another time zone and with a umask that takes the others' access (027, as on
-# many shared machines).
+# .debs, the zip, the installer and the source archive, one after the other:
+# the first with Make, taking its time from git, the second with Ninja, from
+# SOURCE_DATE_EPOCH, in another time zone and with a umask that takes the
+# others' access (027, as on many shared machines).
 # Each package must be the same byte for byte in both; where one is not, the
 # test shows what differs (with diffoscope when it is installed). Needs what
 # scripts/test.sh and scripts/test-windows.sh install.
@@ -57,8 +57,15 @@ stamped_with_commit_time() {
 }
 # The packages, as the first build names them.
 packages=$(cd "$first" && ls build/zolt_*.deb build/zolt-rewrite_*.deb build-windows/zolt-*-win64.zip \
-    build-windows/zolt-*-setup.exe 2>/dev/null)
-check "the first build makes the two .debs, the zip and the installer" [ "$(wc -l <<<"$packages")" -eq 4 ]
+    build-windows/zolt-*-setup.exe build-windows/zolt-*-src.tar.gz 2>/dev/null)
+check "the first build makes the two .debs, the zip, the installer and the source archive" \
+    [ "$(wc -l <<<"$packages")" -eq 5 ]
+# source_is_commit ARCHIVE: the archive holds the commit's files, in one folder.
+source_is_commit() {
+    diff <(tar -tzf "$1" | grep -v '/$' | sed 's|^zolt-[0-9.]*/||' | sort) \
+        <(git -C "$source" ls-tree -r --name-only "$commit" | sort)
+}
+check "the source archive holds the commit's files" source_is_commit "$first"/build-windows/zolt-*-src.tar.gz
 for deb in $(grep '\.deb$' <<<"$packages"); do
     check "the files in the first build's $(basename "$deb") carry the commit's time" \
         stamped_with_commit_time "$first/$deb"

@@ -75,9 +75,10 @@ installer_texts "$setup" >"$work/texts"
 check "the licence page asks for no agreement" sh -c "! grep -q '同意する' '$work/texts'"
 check "... says that none is needed" grep -q 'このライセンスへの同意はいりません' "$work/texts"
 check "... and goes on with 次へ" grep -qF '[次へ] を押して続けてください' "$work/texts"
+check "... and says where the source is" grep -qF 'GPL の対応するソースは、このインストーラーと同じ場所の zolt-' "$work/texts"
 wine "$setup" /S
 wineserver -w
-for file in zolt.exe zolt-rewrite.exe ZOLT.html README.txt LICENSE.txt uninstall.exe; do
+for file in zolt.exe zolt-rewrite.exe ZOLT.html README.txt LICENSE.txt THIRD-PARTY.txt uninstall.exe; do
     check "the installer puts $file in place" [ -s "$folder/$file" ]
 done
 check "the installer makes a Start-menu entry" [ -s "$shortcut" ]

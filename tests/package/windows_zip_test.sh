@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows zip as a player gets it: the window, its help, the driver, the
-# read-me and the licence, and the driver from it rewriting a save with a
+# read-me, the licence and the notices of others' software in it, and the driver from it rewriting a save with a
 # Japanese name under Wine.
 #
 #   tests/package/windows_zip_test.sh ZIP
@@ -10,12 +10,31 @@ zip=$1
 . "$(dirname "$0")/../lib/checks.sh"
 
 unzip -q "$zip" -d "$work/unpacked"
+crlf_only() { [ "$(grep -c $'\r$' "$1")" -eq "$(wc -l <"$1")" ]; }
 folder="$work/unpacked/$(basename "$zip" .zip)"
-for file in zolt.exe ZOLT.html zolt-rewrite.exe README.txt LICENSE.txt; do
+for file in zolt.exe ZOLT.html zolt-rewrite.exe README.txt LICENSE.txt THIRD-PARTY.txt; do
     check "the zip holds $file" [ -s "$folder/$file" ]
 done
+# The notices of what the programs link statically, and of NSIS.
+# clang-format off
+notices=(
+    "the MinGW-w64 runtime's ZPL"               "^Files: \*"$'\r'"$" "^License: ZPL-2.1"
+    "winpthreads' expat licence"                "^Files: mingw-w64-libraries/winpthreads/\*" "^License: expat"
+    "pthread.h's BSD licence"                   "^Files: mingw-w64-libraries/winpthreads/include/pthread.h" "Redistribution and use in source"
+    "GCC's runtime library exception"           "GCC RUNTIME LIBRARY EXCEPTION" "Version 3.1"
+    "NSIS's zlib licence"                       "^Upstream-Name: nsis" "^License: Zlib"
+)
+# clang-format on
+# has_notice FIRST THEN: THIRD-PARTY.txt has a line that matches THEN at
+# most 40 lines after one that matches FIRST.
+has_notice() { grep -A40 -E "$1" "$folder/THIRD-PARTY.txt" | grep -qE "$2"; }
+for ((index = 0; index < ${#notices[@]}; index += 3)); do
+    check "THIRD-PARTY.txt holds ${notices[index]}" has_notice "${notices[index + 1]}" "${notices[index + 2]}"
+done
+check "THIRD-PARTY.txt has CRLF line ends only" crlf_only "$folder/THIRD-PARTY.txt"
+check "README.txt says where the source is, in both languages" \
+    [ "$(grep -c 'zolt-[0-9.]*-src\.tar\.gz' "$folder/README.txt")" -eq 2 ]
 check "README.txt starts with a byte order mark" [ "$(head -c 3 "$folder/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ]
-crlf_only() { [ "$(grep -c $'\r$' "$1")" -eq "$(wc -l <"$1")" ]; }
 check "README.txt has CRLF line ends only" crlf_only "$folder/README.txt"
 check "README.txt is in Japanese and English" \
     sh -c "grep -q 'セーブデータ' '$folder/README.txt' && grep -q 'rewrites a save file' '$folder/README.txt'"
