@@ -48,10 +48,7 @@ std::string InLineCodeset(std::string_view text) {
         if (stopped && error != E2BIG && !text.empty()) { // a character the codeset lacks
             const auto [code, length] = FirstCharacter(text);
             char escape[16];
-            // Shift_JIS reads \ and ~ as the yen sign and the overline, but
-            // shells, and ls, take those bytes as ASCII: an ASCII character
-            // stays the byte that the shell reads as it.
-            FormatInto(escape, code < 0x80 ? "%c" : "<U+%04X>", unsigned(code));
+            FormatInto(escape, "<U+%04X>", unsigned(code));
             converted += escape;
             text.remove_prefix(length);
         }
