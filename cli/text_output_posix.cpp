@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_output.h"
 
+#include "line_codeset.h"
 #include "stop_request.h"
 
 #include <cerrno>
@@ -10,10 +11,11 @@
 #include <unistd.h>
 
 namespace zolt {
+namespace {
 
 // write(2) on the descriptor rather than stdio, whose buffer would cut a long
 // text into two writes, and which gives up a text that a signal interrupts.
-std::error_code WriteText(std::FILE* stream, std::string_view text) {
+std::error_code WriteWhole(std::FILE* stream, std::string_view text) {
     using Clock = std::chrono::steady_clock;
     constexpr auto patience = std::chrono::milliseconds(300);
     const int descriptor = fileno(stream);
@@ -40,6 +42,16 @@ std::error_code WriteText(std::FILE* stream, std::string_view text) {
         }
     }
     return {};
+}
+
+} // namespace
+
+std::error_code WriteText(std::FILE* stream, std::string_view text) {
+    return WriteWhole(stream, InLineCodeset(text));
+}
+
+std::error_code WriteJson(std::FILE* stream, std::string_view text) {
+    return WriteWhole(stream, text);
 }
 
 } // namespace zolt

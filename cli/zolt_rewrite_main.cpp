@@ -18,6 +18,7 @@
 #include "wildcards.h"
 #endif
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -38,8 +39,9 @@ constexpr int ExitUsage = 2;
 // Why the first output that could not be written failed; empty while all was.
 std::error_code outputError;
 
-void Say(std::FILE* stream, std::string_view text) {
-    if (const std::error_code error = zolt::WriteText(stream, text); error && !outputError) {
+void Say(std::FILE* stream, std::string_view text,
+         decltype(&zolt::WriteText) write = zolt::WriteText) {
+    if (const std::error_code error = write(stream, text); error && !outputError) {
         outputError = error;
     }
 }
@@ -138,12 +140,16 @@ bool Show(const std::filesystem::path& file, const zolt::Request& request) {
         if (request.json) {
             Say(stdout,
                 zolt::RefusalJson(file, zolt::RefusalCode(refusal->kind),
-                                  zolt::RefusalWords(*refusal, language), refusal->notice.caption));
+                                  zolt::RefusalWords(*refusal, language), refusal->notice.caption),
+                zolt::WriteJson);
         }
         return Refuse(file, *refusal);
     }
-    Say(stdout,
-        request.json ? zolt::SaveReportJson(file, block) : zolt::SaveReportText(file, block));
+    if (request.json) {
+        Say(stdout, zolt::SaveReportJson(file, block), zolt::WriteJson);
+    } else {
+        Say(stdout, zolt::SaveReportText(file, block));
+    }
     return zolt::AllFieldsHoldDigits(block);
 }
 
@@ -303,6 +309,9 @@ int main(int argc, char** argv) {
     // A write to a pipe whose reader has gone fails, and is reported as output
     // that could not be written, from --help and usage errors on.
     std::signal(SIGPIPE, SIG_IGN);
+    // Lines are written in the locale's codeset when it is a Japanese one
+    // other than UTF-8 (LineCodeset); nothing else here reads LC_CTYPE.
+    std::setlocale(LC_CTYPE, "");
     return WithLastResort([&] {
         return Run({argv + 1, argv + argc},
                    std::vector<std::filesystem::path>(argv + 1, argv + argc));

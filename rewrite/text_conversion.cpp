@@ -4,7 +4,13 @@
 #include "checked_format.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
+
+#ifndef _WIN32
+#include <iconv.h>
+#include <langinfo.h>
+#endif
 
 namespace zolt {
 namespace {
@@ -134,6 +140,60 @@ std::string ShellEscape(const NamePiece& piece) {
     return octal;
 }
 
+// The name quoted as ShellName says, from its pieces as they read: what needs
+// quoting is decided on the name's own bytes, as ls and the shell do, so that
+// a byte that is special to the shell is one even inside a character of
+// another codeset.
+std::string Quoted(std::string_view text, const std::vector<NamePiece>& pieces) {
+    if (text.empty()) {
+        return "''";
+    }
+    const bool plain = std::ranges::all_of(
+        pieces, [](const NamePiece& piece) { return piece.kind == NamePiece::Kind::Text; });
+    std::string shown; // as the pieces read, when they are all text
+    for (const NamePiece& piece : pieces) {
+        shown += plain ? piece.bytes : "";
+    }
+    if (plain && text.find_first_of(ShellSpecial) == std::string_view::npos &&
+        ShellSpecialFirst.find(text[0]) == std::string_view::npos) {
+        return shown;
+    }
+    const auto doubleQuotable = [&](std::size_t at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        return byte >= 0x80 || DoubleQuotable.find(text[at]) != std::string_view::npos ||
+               (at == 0 && ShellSpecialFirst.find(text[at]) != std::string_view::npos);
+    };
+    bool allDoubleQuotable = plain;
+    for (std::size_t at = 0; allDoubleQuotable && at < text.size(); ++at) {
+        allDoubleQuotable = doubleQuotable(at);
+    }
+    if (allDoubleQuotable && text.find('\'') != std::string_view::npos) {
+        return "\"" + shown + "\"";
+    }
+    // In single quotes, each ' as '\'', and each run of escapes in $'...'
+    // between them, as ls writes it: 'A'$'\n''B'.
+    std::string quoted = "'";
+    bool escaping = false;
+    for (const NamePiece& piece : pieces) {
+        if (piece.kind != NamePiece::Kind::Text) {
+            quoted += escaping ? "" : "'$'";
+            quoted += ShellEscape(piece);
+            escaping = true;
+            continue;
+        }
+        for (const char character : piece.bytes) {
+            if (character == '\'') {
+                quoted += "'\\''";
+            } else {
+                quoted += escaping ? "''" : "";
+                quoted += character;
+            }
+            escaping = false;
+        }
+    }
+    return quoted + "'";
+}
+
 } // namespace
 
 bool IsDirectionControl(char32_t code) {
@@ -207,50 +267,7 @@ std::string VisibleName(std::string_view text) {
 }
 
 std::string ShellName(std::string_view text) {
-    if (text.empty()) {
-        return "''";
-    }
-    const std::vector<NamePiece> pieces = NamePieces(text);
-    const bool plain = std::ranges::all_of(
-        pieces, [](const NamePiece& piece) { return piece.kind == NamePiece::Kind::Text; });
-    if (plain && text.find_first_of(ShellSpecial) == std::string_view::npos &&
-        ShellSpecialFirst.find(text[0]) == std::string_view::npos) {
-        return std::string(text);
-    }
-    const auto doubleQuotable = [&](std::size_t at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        return byte >= 0x80 || DoubleQuotable.find(text[at]) != std::string_view::npos ||
-               (at == 0 && ShellSpecialFirst.find(text[at]) != std::string_view::npos);
-    };
-    bool allDoubleQuotable = plain;
-    for (std::size_t at = 0; allDoubleQuotable && at < text.size(); ++at) {
-        allDoubleQuotable = doubleQuotable(at);
-    }
-    if (allDoubleQuotable && text.find('\'') != std::string_view::npos) {
-        return "\"" + std::string(text) + "\"";
-    }
-    // In single quotes, each ' as '\'', and each run of escapes in $'...'
-    // between them, as ls writes it: 'A'$'\n''B'.
-    std::string quoted = "'";
-    bool escaping = false;
-    for (const NamePiece& piece : pieces) {
-        if (piece.kind != NamePiece::Kind::Text) {
-            quoted += escaping ? "" : "'$'";
-            quoted += ShellEscape(piece);
-            escaping = true;
-            continue;
-        }
-        for (const char character : piece.bytes) {
-            if (character == '\'') {
-                quoted += "'\\''";
-            } else {
-                quoted += escaping ? "''" : "";
-                quoted += character;
-            }
-            escaping = false;
-        }
-    }
-    return quoted + "'";
+    return Quoted(text, NamePieces(text));
 }
 
 std::string VisiblePath(const std::filesystem::path& path) {
@@ -279,11 +296,90 @@ std::string VisiblePath(const std::filesystem::path& path) {
 #endif
 }
 
+#ifndef _WIN32
+namespace {
+
+// The name's pieces as the codeset reads it, as ls reads a name in its
+// locale: each character that the codeset holds, text in UTF-8 in `utf8`,
+// which text pieces view; a control, with its bytes in the name, as ls
+// writes them; each other byte alone.
+std::vector<NamePiece> PiecesIn(std::string_view name, iconv_t toUtf8, std::string& utf8) {
+    using enum NamePiece::Kind;
+    utf8.reserve(4 * name.size()); // no more than UTF-8's longest for each byte: the views stay
+    std::vector<NamePiece> pieces;
+    for (std::size_t at = 0; at < name.size();) {
+        // The character at `at`: the shortest start that converts whole.
+        char converted[16];
+        std::size_t length = 0;
+        std::size_t produced = 0;
+        for (std::size_t tried = 1; tried <= 4 && at + tried <= name.size(); ++tried) {
+            iconv(toUtf8, nullptr, nullptr, nullptr, nullptr);
+            char* in = const_cast<char*>(name.data() + at);
+            std::size_t inLeft = tried;
+            char* out = converted;
+            std::size_t outLeft = sizeof converted;
+            if (iconv(toUtf8, &in, &inLeft, &out, &outLeft) != std::size_t(-1)) {
+                length = tried;
+                produced = sizeof converted - outLeft;
+                break;
+            }
+            if (errno != EINVAL) { // not a start of a character
+                break;
+            }
+        }
+        const std::string_view character(converted, produced);
+        const Sequence sequence = length ? FirstSequence(character) : Sequence{0, 0, false};
+        if (!sequence.valid || sequence.length != produced) {
+            pieces.push_back({Byte, name.substr(at, 1), 0});
+            ++at;
+            continue;
+        }
+        if (IsControl(sequence.code) || IsInvisible(sequence.code)) {
+            pieces.push_back({IsControl(sequence.code) ? Control : Invisible,
+                              name.substr(at, length), sequence.code});
+        } else if (!pieces.empty() && pieces.back().kind == Text) {
+            utf8 += character; // right after the text piece before it
+            pieces.back().bytes = {pieces.back().bytes.data(),
+                                   pieces.back().bytes.size() + produced};
+        } else {
+            utf8 += character;
+            pieces.push_back({Text, std::string_view(utf8).substr(utf8.size() - produced), 0});
+        }
+        at += length;
+    }
+    return pieces;
+}
+
+} // namespace
+
+std::string_view LineCodeset() {
+    const std::string_view codeset = nl_langinfo(CODESET);
+    for (const std::string_view japanese : {"EUC-JP", "SHIFT_JIS"}) {
+        if (codeset == japanese) {
+            return japanese;
+        }
+    }
+    return {};
+}
+#endif
+
 std::string LineName(const std::filesystem::path& path) {
 #ifdef _WIN32
     return VisiblePath(path);
 #else
-    return ShellName(path.native());
+    const std::string& name = path.native();
+    const std::string_view codeset = LineCodeset();
+    if (codeset.empty()) {
+        return ShellName(name);
+    }
+    const iconv_t toUtf8 = iconv_open("UTF-8", std::string(codeset).c_str());
+    if (toUtf8 == iconv_t(-1)) {
+        return ShellName(name);
+    }
+    std::string utf8;
+    const std::vector<NamePiece> pieces = PiecesIn(name, toUtf8, utf8);
+    iconv_close(toUtf8);
+    return Quoted(name, pieces);
 #endif
 }
 

@@ -62,9 +62,17 @@ std::string VisiblePath(const std::filesystem::path& path);
 // character that shows nothing as $'\u200b'.
 std::string ShellName(std::string_view text);
 
-// A file's name as the driver's lines show it: ShellName; on Windows, whose
-// names hold no control character and whose shells quote otherwise,
-// VisiblePath.
+#ifndef _WIN32
+// The codeset in which the driver writes its lines: that of the C library's
+// locale (LC_CTYPE) when it is Japanese and not UTF-8, EUC-JP or Shift_JIS,
+// as older Japanese systems and terminals still run; else nothing, for UTF-8.
+std::string_view LineCodeset();
+#endif
+
+// A file's name as the driver's lines show it: ShellName, in UTF-8 to be
+// written in LineCodeset, the name read in it as ls reads it there, each
+// character the codeset holds shown as itself; on Windows, whose names hold
+// no control character and whose shells quote otherwise, VisiblePath.
 std::string LineName(const std::filesystem::path& path);
 
 #ifdef _WIN32

@@ -37,6 +37,15 @@ if ! locale -a | grep -qx 'ja_JP.utf8'; then
     sed -i 's/^# *ja_JP.UTF-8/ja_JP.UTF-8/' /etc/locale.gen
     locale-gen >/dev/null
 fi
+# And the driver's lines in the codesets of older Japanese systems. The C
+# library's Shift_JIS reads 0x5C and 0x7E otherwise than ASCII, of which
+# localedef warns.
+if ! locale -a | grep -qx 'ja_JP.eucjp'; then
+    localedef -i ja_JP -f EUC-JP ja_JP.EUC-JP
+fi
+if ! locale -a | grep -qx 'ja_JP.sjis'; then
+    localedef -i ja_JP -f SHIFT_JIS --no-warnings=ascii ja_JP.SJIS
+fi
 
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

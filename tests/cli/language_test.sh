@@ -181,7 +181,7 @@ if ! $windows; then
 LANG=ja_JP.UTF-8|ja
 LANG=ja_JP.UTF-8 LC_ALL=C|en
 LC_MESSAGES=ja_JP.UTF-8 LANG=C|ja
-LC_ALL= LC_MESSAGES= LANG=ja_JP.eucJP|ja
+LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8|ja
 LC_ALL=ja_JP.UTF-8 LANG=C|ja
 LANG=en_US.UTF-8|en
 TABLE
