@@ -26,6 +26,9 @@ packages=(
     devscripts
     # The packages' build from debian/.
     debhelper
+    # Backups on a real FUSE mount, which has neither unnamed files nor a
+    # rename that replaces nothing.
+    bindfs
 )
 
 . "$root/scripts/install-packages.sh"
