@@ -33,6 +33,11 @@ enum class Text {
     HelpCodes,
     HelpLanguage,
     HelpExitStatus,
+    // The rows above that Windows words its own way (help_text.h pairs them).
+    HelpOptionBackupWindows,
+    HelpOutcomesWindows,
+    HelpLanguageWindows,
+    HelpExitStatusWindows,
     VersionLicense,
     // The manual page's own.
     ManName,

@@ -79,6 +79,34 @@ constexpr TextEntry Texts[] = {
      "digits in every value), 1 when any was refused or failed, or when output\n"
      "could not be written, 2 for a usage error; a run ended by a signal ends as\n"
      "that signal ends a program (130 for Ctrl+C in a shell)."},
+    {Text::HelpOptionBackupWindows, "copy each FILE to FILE.bak (or the first free FILE.bak.N)\n"
+                                    "once it has passed every check and opened for writing,\n"
+                                    "and before it is written; FILE is left alone when the\n"
+                                    "open or the copy fails, with no backup; the copy\n"
+                                    "keeps FILE's read-only attribute and its access and\n"
+                                    "modification times; its owner and permissions are those\n"
+                                    "of a new file in the folder, for an administrator too"},
+    {Text::HelpOutcomesWindows,
+     "Short flags can be bundled: -nb is -n -b, and -nbo1,3 is -n -b -o 1,3; \"--\"\n"
+     "ends the flags, so that a FILE may begin with '-'.\n"
+     "Each FILE is one request, in the order given. Its outcome is printed as\n"
+     "\"FILE: WORDS\": to standard output when the file was rewritten, to standard\n"
+     "error, after \"zolt-rewrite: \", when it was refused or failed, with the\n"
+     "system's reason where there is one; a refused file is left as it was.\n"
+     "Ctrl+C or Ctrl+Break lets the FILE at hand finish and its outcome be\n"
+     "printed, and then ends the run; when output cannot be written, no FILE is\n"
+     "begun after the one at hand, and standard error says \"zolt-rewrite: write\n"
+     "error; stopped after FILE: REASON\", with the system's reason."},
+    {Text::HelpLanguageWindows,
+     "The words are Japanese when the Windows display language is Japanese,\n"
+     "English otherwise; the lines keep their format in either. Scripts that\n"
+     "match words read --json's codes instead."},
+    {Text::HelpExitStatusWindows,
+     "Exit status: 0 when every FILE was rewritten (or, with --show, read, with\n"
+     "digits in every value), 1 when any was refused or failed, or when output\n"
+     "could not be written, 2 for a usage error; a run ended by Ctrl+C or\n"
+     "Ctrl+Break ends as Windows ends a program at Ctrl+C, with 0xC000013A\n"
+     "(%ERRORLEVEL% -1073741510 in cmd.exe)."},
     {Text::VersionLicense,
      "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
      "This is free software: you are free to change and redistribute it.\n"

@@ -22,13 +22,24 @@ std::string Indented(std::string_view text, std::size_t column) {
 
 } // namespace
 
+std::string_view HelpRow(Text id, Language language, HelpSystem system) {
+    if (system == HelpSystem::Windows) {
+        for (const SystemRow& row : WindowsRows) {
+            if (row.posix == id) {
+                return TextOf(row.windows, language);
+            }
+        }
+    }
+    return TextOf(id, language);
+}
+
 std::string OptionNumberLine(std::size_t index) {
     const PatchOption& option = PatchTable[index];
     return std::to_string(index + 1) + "  " + std::string(option.caption) + " (" +
            std::string(option.digits) + ")";
 }
 
-std::string HelpText(Language language) {
+std::string HelpText(Language language, HelpSystem system) {
     std::string help =
         std::string(TextOf(Text::HelpUsage, language)) + " " + std::string(Synopses[0]) + "\n" +
         std::string(TextOf(Text::HelpOr, language)) + " " + std::string(Synopses[1]) + "\n" +
@@ -36,14 +47,15 @@ std::string HelpText(Language language) {
     for (const OptionHelp& option : OptionHelps) {
         std::string flags = "  " + std::string(option.flags);
         flags.resize(std::max(flags.size() + 2, DescriptionColumn), ' ');
-        help += flags + Indented(TextOf(option.description, language), DescriptionColumn) + "\n";
+        help += flags + Indented(HelpRow(option.description, language, system), DescriptionColumn) +
+                "\n";
     }
     help += "\n" + std::string(TextOf(Text::HelpOptionNumbers, language)) + "\n";
     for (std::size_t index = 0; index < OptionCount; ++index) {
         help += (index < 9 ? "   " : "  ") + OptionNumberLine(index) + "\n";
     }
     for (const Text paragraph : HelpEnd) {
-        help += "\n" + std::string(TextOf(paragraph, language)) + "\n";
+        help += "\n" + std::string(HelpRow(paragraph, language, system)) + "\n";
     }
     return help;
 }

@@ -31,13 +31,37 @@ inline constexpr OptionHelp OptionHelps[] = {
 inline constexpr Text HelpEnd[] = {Text::HelpOutcomes, Text::HelpNames, Text::HelpCodes,
                                    Text::HelpLanguage, Text::HelpExitStatus};
 
+// The system whose words --help gives: Windows has no signals, no cp -p and
+// no locale's variables, so a few rows have a second text for it.
+enum class HelpSystem { Posix, Windows };
+#ifdef _WIN32
+inline constexpr HelpSystem ThisSystem = HelpSystem::Windows;
+#else
+inline constexpr HelpSystem ThisSystem = HelpSystem::Posix;
+#endif
+
+struct SystemRow {
+    Text posix;
+    Text windows;
+};
+inline constexpr SystemRow WindowsRows[] = {
+    {Text::HelpOptionBackup, Text::HelpOptionBackupWindows},
+    {Text::HelpOutcomes, Text::HelpOutcomesWindows},
+    {Text::HelpLanguage, Text::HelpLanguageWindows},
+    {Text::HelpExitStatus, Text::HelpExitStatusWindows},
+};
+
+// A row of --help in the system's words; the manual page (POSIX only) takes
+// the POSIX rows.
+std::string_view HelpRow(Text id, Language language, HelpSystem system = ThisSystem);
+
 inline constexpr std::string_view Copyright = "Copyright 2026 zolt developers";
 
 // An option's number's line, with the characters' names as the option table
 // gives them: "1  アーク (99)".
 std::string OptionNumberLine(std::size_t index);
 
-std::string HelpText(Language language);
+std::string HelpText(Language language, HelpSystem system = ThisSystem);
 
 std::string VersionText(Language language);
 

@@ -2,6 +2,7 @@
 // The driver's words: every text in both languages, the codes that scripts
 // read, and the language that a locale asks for.
 #include "driver_texts.h"
+#include "help_text.h"
 #include "refusal_words.h"
 #include "system_reason.h"
 
@@ -108,6 +109,56 @@ TEST(DriverTexts, SpeaksTheLanguageOfTheFirstLocaleVariableSet) {
             << (order.lcAll ? order.lcAll : "-") << " "
             << (order.lcMessages ? order.lcMessages : "-") << " "
             << (order.lang ? order.lang : "-");
+    }
+}
+
+// --help speaks each system's words: signals, cp -p, root and the locale's
+// variables on POSIX; Ctrl+Break, the read-only attribute, an administrator
+// and the display language on Windows. The rest reads the same on both.
+TEST(HelpText, GivesEachSystemItsOwnWords) {
+    struct Words {
+        Language language;
+        std::string_view posixOnly;
+        std::string_view windowsOnly;
+    };
+    // clang-format off
+    const Words words[] = {
+        {Language::English, "SIGTERM",  "Ctrl+Break lets the FILE at hand finish"},
+        {Language::English, "cp -p",    "read-only attribute"},
+        {Language::English, "(as root)", "for an administrator too"},
+        {Language::English, "LC_ALL=C", "Windows display language"},
+        {Language::English, "130 for Ctrl+C", "0xC000013A"},
+        {Language::Japanese, "SIGTERM",  "Ctrl+C または Ctrl+Break を受けると"},
+        {Language::Japanese, "cp -p",    "読み取り専用属性"},
+        {Language::Japanese, "（root）", "管理者"},
+        {Language::Japanese, "LC_ALL=C", "Windows の表示言語"},
+        {Language::Japanese, "Ctrl+C なら 130", "0xC000013A"},
+    };
+    // clang-format on
+    for (const Words& w : words) {
+        const std::string posix = HelpText(w.language, HelpSystem::Posix);
+        const std::string windows = HelpText(w.language, HelpSystem::Windows);
+        EXPECT_NE(posix.find(w.posixOnly), std::string::npos) << w.posixOnly;
+        EXPECT_EQ(windows.find(w.posixOnly), std::string::npos) << w.posixOnly;
+        EXPECT_NE(windows.find(w.windowsOnly), std::string::npos) << w.windowsOnly;
+        EXPECT_EQ(posix.find(w.windowsOnly), std::string::npos) << w.windowsOnly;
+    }
+    // Each Windows row stands for a row that --help shows, and the help is
+    // otherwise one text.
+    for (const Language language : {Language::English, Language::Japanese}) {
+        std::string windows = HelpText(language, HelpSystem::Windows);
+        std::string posix = HelpText(language, HelpSystem::Posix);
+        for (const SystemRow& row : WindowsRows) {
+            const std::string_view ours = TextOf(row.windows, language);
+            const std::string_view theirs = TextOf(row.posix, language);
+            const std::size_t windowsAt = windows.find(ours.substr(0, ours.find('\n')));
+            const std::size_t posixAt = posix.find(theirs.substr(0, theirs.find('\n')));
+            ASSERT_NE(windowsAt, std::string::npos) << ours;
+            ASSERT_NE(posixAt, std::string::npos) << theirs;
+            windows.erase(windowsAt, windows.find("\n\n", windowsAt) - windowsAt);
+            posix.erase(posixAt, posix.find("\n\n", posixAt) - posixAt);
+        }
+        EXPECT_EQ(windows, posix);
     }
 }
 

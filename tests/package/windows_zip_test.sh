@@ -45,6 +45,37 @@ check "README.txt in Japanese starts with the window and its help, then the driv
     [ "$(sed -n '/^== 日本語 ==/,/^== English ==/p' "$folder/README.txt" | in_order)" = "$window_first" ]
 check "README.txt in English starts with the window and its help, then the driver" \
     [ "$(sed -n '/^== English ==/,$p' "$folder/README.txt" | in_order)" = "$window_first" ]
+# Both halves tell a player the same things: each row pairs what the
+# Japanese half says with what the English half says, in the words of
+# Windows, not of POSIX.
+sed -n '/^== 日本語 ==/,/^== English ==/p' "$folder/README.txt" >"$work/japanese"
+sed -n '/^== English ==/,$p' "$folder/README.txt" >"$work/english"
+while IFS='|' read -r japanese english; do
+    check "README.txt in Japanese says $japanese" grep -qF -- "$japanese" "$work/japanese"
+    check "README.txt in English says $english" grep -qF -- "$english" "$work/english"
+done <<'ITEMS'
+「すべて展開」|choose Extract All
+ZOLT.html が開けません|cannot open its help, ZOLT.html
+ほかのメッセージのときは、ファイルは何も変わっていません|Any other message means nothing was changed
+ただし「ファイルに書き込めませんでした」は|ファイルに書き込めませんでした: the write itself failed
+「ファイルに書き込みましたが」「書き換えましたが」で始まる|ファイルに書き込みましたが and 書き換えましたが say that the new
+新しい内容を書き込んだ|bytes were written
+「書き換え確認」で|If 書き換え確認 asks
+「いいえ」なら何も書き込まず|いいえ (No,
+Enter キーとスペースキーも「いいえ」と答えます|Enter and Space answer
+「はい」は、ファイルのコピーがあり|Answer はい only if you have
+確認中にファイルが変更されました|確認中にファイルが変更されました
+ファイル名.bak.1|FILE.bak.1
+読み取り専用属性|read-only attribute
+--show も、すべての値が数字で読めたとき 0|--show, too, exits 0
+一つでも断られたファイルか数字ではない値があったとき 1|1 when any file was refused or any value is not digits
+Ctrl+C（または Ctrl+Break）|Ctrl+C (or Ctrl+Break)
+Windows の表示言語|Windows display language
+インストーラー zolt-|the installer zolt-
+管理者権限はいりません|It needs no administrator
+ITEMS
+check "README.txt gives no advice for POSIX" \
+    sh -c "! grep -qwE 'LC_ALL|SIGTERM|SIGHUP|cp -p|root' '$folder/README.txt'"
 check "README.txt in Japanese names the licence" \
     sh -c "sed -n '/^== 日本語 ==/,/^== English ==/p' '$folder/README.txt' | grep -q 'GNU General Public License'"
 for program in zolt.exe zolt-rewrite.exe; do

@@ -36,7 +36,17 @@ private slots:
     void emptyOrUnreadableCopyGivesWayToTheNext();
     void missingDocumentIsSaidInTheHelpWindowOnly();
     void tableOfMessagesExplainsEveryNoticeOfTheWindows();
+    void stepsNameEveryWayToChooseASaveAndTheQuestionsDefault();
 };
+
+namespace {
+
+QString HelpPage() {
+    QFile page(QStringLiteral(":/help/ZOLT.html"));
+    return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
+}
+
+} // namespace
 
 void HelpTest::helpCommandAsksForTopicOneOfZoltHlpEachTime() {
     TForm1 form;
@@ -108,9 +118,8 @@ void HelpTest::missingDocumentIsSaidInTheHelpWindowOnly() {
 // (which the steps explain), has its row in the help page's table of
 // messages.
 void HelpTest::tableOfMessagesExplainsEveryNoticeOfTheWindows() {
-    QFile page(QStringLiteral(":/help/ZOLT.html"));
-    QVERIFY(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
+    const QString html = HelpPage();
+    QVERIFY(!html.isEmpty());
     using namespace zolt::Notices;
     namespace texts = zolt::WindowTexts;
     for (const zolt::Notice* notice :
@@ -122,6 +131,44 @@ void HelpTest::tableOfMessagesExplainsEveryNoticeOfTheWindows() {
         const QString row = QStringLiteral("<tr><td>%1</td>")
                                 .arg(QString::fromStdString(notice->text).remove(QLatin1Char('\n')));
         QVERIFY2(html.contains(row), qPrintable(row));
+    }
+    const QString unknown = QStringLiteral("<tr><td>%1</td>")
+                                .arg(QString::fromUtf8(texts::UnknownError.data(),
+                                                       qsizetype(texts::UnknownError.size())));
+    QVERIFY2(html.contains(unknown), qPrintable(unknown));
+    // The help's own, which name the file in its place.
+    for (const std::string& said : {texts::HelpMissing("NAME"), texts::HelpNotOpened("NAME")}) {
+        const QString text = QString::fromStdString(said);
+        const qsizetype name = text.indexOf(QStringLiteral("NAME"));
+        const QString row =
+            QStringLiteral("<tr><td>%1<i>名前</i>%2</td>").arg(text.left(name), text.mid(name + 4));
+        QVERIFY2(html.contains(row), qPrintable(row));
+    }
+}
+
+// The steps name File > Open, its shortcut and a drop, and what a drop
+// alone chooses; the question about a foreign save says what Enter answers.
+void HelpTest::stepsNameEveryWayToChooseASaveAndTheQuestionsDefault() {
+    const QString html = HelpPage();
+    QVERIFY(!html.isEmpty());
+    namespace texts = zolt::WindowTexts;
+    const auto menu = [](std::string_view item) {
+        return QString::fromUtf8(item.data(), qsizetype(item.size())).remove(QLatin1Char('&'));
+    };
+    const QString phrases[] = {
+        QStringLiteral("「%1」から「%2」").arg(menu(texts::FileMenu), menu(texts::OpenItem)),
+        QString::fromUtf8(texts::OpenShortcut.data(), qsizetype(texts::OpenShortcut.size())),
+        QStringLiteral("ウィンドウにドラッグ＆ドロップしても選べます"),
+        QStringLiteral("名前が Shift_JIS のもの）は「Open(O)」の一覧に出ません。"
+                       "そのファイルはウィンドウにドロップしてください"),
+        QStringLiteral(
+            "ほかのコンピュータのファイルをドロップしたときは、指定ファイルは変わりません"),
+        QStringLiteral("Enter キーとスペースキーは「いいえ」と答えます"),
+        QStringLiteral("Esc キーや Alt+F4 で閉じても、何も書き換えません"),
+        QStringLiteral("書き換えるのは「はい」を押すか、Y キーか Alt+Y を押したときだけです"),
+    };
+    for (const QString& phrase : phrases) {
+        QVERIFY2(html.contains(phrase), qPrintable(phrase));
     }
 }
 
