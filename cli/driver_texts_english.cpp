@@ -70,10 +70,11 @@ constexpr TextEntry Texts[] = {
      "lock-refused, foreign, changed, no-option, backup-failed, write-undone,\n"
      "write-failed, not-confirmed, replaced."},
     {Text::HelpLanguage,
-     "The words are Japanese when LC_ALL, else LC_MESSAGES, else LANG begins with\n"
-     "\"ja\" (on Windows: when the user interface is Japanese), English otherwise;\n"
-     "the lines keep their format in either. Scripts that match words set\n"
-     "LC_ALL=C, or read --json's codes."},
+     "The words are Japanese when the language of LC_ALL, else LC_MESSAGES, else\n"
+     "LANG is \"ja\" (ja_JP.UTF-8, ja; not jav_ID), English otherwise, and so is\n"
+     "the system's reason; the lines keep their format in either, and are written\n"
+     "in the locale's codeset where it is EUC-JP or Shift_JIS. Scripts that match\n"
+     "words set LC_ALL=C, or read --json's codes."},
     {Text::HelpExitStatus,
      "Exit status: 0 when every FILE was rewritten (or, with --show, read, with\n"
      "digits in every value), 1 when any was refused or failed, or when output\n"

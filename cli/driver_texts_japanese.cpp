@@ -70,10 +70,12 @@ constexpr TextEntry Texts[] = {
                       "または拒否の理由: missing、not-a-file、too-small、unreadable、\n"
                       "read-only、busy、lock-refused、foreign、changed、no-option、\n"
                       "backup-failed、write-undone、write-failed、not-confirmed、replaced。"},
-    {Text::HelpLanguage, "LC_ALL、なければ LC_MESSAGES、なければ LANG が \"ja\" で始まる時\n"
-                         "（Windows ではユーザーインターフェースが日本語の時）は日本語で、\n"
-                         "それ以外は英語で話します。どちらでも行の形は同じです。言葉を照合する\n"
-                         "スクリプトは LC_ALL=C を設定するか、--json のコードを読んでください。"},
+    {Text::HelpLanguage, "LC_ALL、なければ LC_MESSAGES、なければ LANG の言語が \"ja\" の時\n"
+                         "（ja_JP.UTF-8、ja。jav_ID は違います）は日本語で、それ以外は英語で\n"
+                         "話し、システムの理由も同じ言語で示します。どちらでも行の形は同じで、\n"
+                         "ロケールの文字コードが EUC-JP か Shift_JIS の時はその文字コードで\n"
+                         "書きます。言葉を照合するスクリプトは LC_ALL=C を設定するか、\n"
+                         "--json のコードを読んでください。"},
     {Text::HelpExitStatus, "終了ステータス: すべての FILE を書き換えた時（--show では、すべての\n"
                            "値が数字で読めた時）は 0、拒否または失敗があった時や出力を書けな\n"
                            "かった時は 1、使い方の誤りは 2 です。シグナルで終わった時は、その\n"
