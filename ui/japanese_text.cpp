@@ -17,16 +17,24 @@ void InstallJapaneseText(QApplication& application) {
     // The window asks for the IPA Gothic faces by name. Stand-ins of the same
     // kind are named only where a face is missing: Qt works out the fallback
     // faces of every font that has substitutes as soon as it is first used,
-    // which costs a few milliseconds at start-up.
-    const auto standIns = [](const QString& face, const QStringList& faces) {
-        if (!QFontDatabase::hasFamily(face)) {
+    // which costs a few milliseconds at start-up. Each face is looked for
+    // among the installed families by both of the names that its font gives
+    // it, since Qt lists it by the one of the user's language. hasFamily
+    // would first run each name through fontconfig's rules, half the work of
+    // loading a face, and before Qt has listed the fonts it misses a face
+    // listed by its Japanese name.
+    const QStringList installed = QFontDatabase::families();
+    const auto standIns = [&installed](const QString& face, const QString& japaneseName,
+                                       const QStringList& faces) {
+        if (!installed.contains(face, Qt::CaseInsensitive) &&
+            !installed.contains(japaneseName, Qt::CaseInsensitive)) {
             QFont::insertSubstitutions(face, faces);
         }
     };
-    standIns(QStringLiteral("IPAGothic"),
+    standIns(QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
              {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("Noto Sans Mono CJK JP"),
               QStringLiteral("VL Gothic"), QStringLiteral("monospace")});
-    standIns(QStringLiteral("IPAPGothic"),
+    standIns(QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
              {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP"),
               QStringLiteral("VL PGothic"), QStringLiteral("sans-serif")});
 }

@@ -6,6 +6,8 @@
 #include "test_main.h"
 
 #include <QAction>
+#include <QFont>
+#include <QFontDatabase>
 #include <QPushButton>
 #include <QTest>
 
@@ -15,6 +17,7 @@ class ApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void standInsAreNamedOnlyForMissingFaces();
     void errorBoxAddsOneFullStop_data();
     void errorBoxAddsOneFullStop();
     void exceptionInAHandlerIsShownAndTheProgramGoesOn_data();
@@ -22,6 +25,15 @@ private slots:
     // Last: from here on the application has its main window.
     void closingTheMainWindowEndsTheRunWithHelpOpen();
 };
+
+// Run also under a Japanese locale, where Qt lists the IPA faces by their
+// Japanese names, and with no font at all.
+void ApplicationTest::standInsAreNamedOnlyForMissingFaces() {
+    for (const QString& face : {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")}) {
+        QVERIFY2(QFont::substitutes(face).isEmpty() == QFontDatabase::hasFamily(face),
+                 qPrintable(face + ": " + QFont::substitutes(face).join(u',')));
+    }
+}
 
 void ApplicationTest::errorBoxAddsOneFullStop_data() {
     QTest::addColumn<QString>("message");
