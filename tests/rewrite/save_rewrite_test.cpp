@@ -150,7 +150,8 @@ TEST_F(SaveRewriteTest, BacksUpTheFileAsOpenedAndThenWrites) {
 
 TEST_F(SaveRewriteTest, FindsTheFirstForeignValueOfTheChosenOptionsOnly) {
     WriteBytes(save, ForeignSave());
-    EXPECT_EQ(Opened(save, Options({3, 16})).FirstForeignField(), (SaveField{784, " 1"}));
+    EXPECT_EQ(Opened(save, Options({3, 16})).FirstForeignField(),
+              (Refusal{RefusalKind::Foreign, {}, {}, {}, SaveField{784, " 1"}}));
     EXPECT_EQ(Opened(save, Options({1, 16})).FirstForeignField(), std::nullopt);
 }
 
