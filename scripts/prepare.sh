@@ -36,5 +36,5 @@ if ! locale -a | grep -qx 'ja_JP.utf8'; then
     locale-gen >/dev/null
 fi
 
-cmake -S "$root" -B "$build" >/dev/null
+cmake -S "$root" -B "$build" -DZOLT_WERROR=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
