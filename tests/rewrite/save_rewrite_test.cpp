@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save_rewrite.h"
 
+#include "no_file_names.h"
 #include "save_layout.h"
 #include "temp_files.h"
 
@@ -10,10 +11,6 @@
 #include <fstream>
 #include <functional>
 #include <variant>
-
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 namespace zolt {
 namespace {
@@ -94,13 +91,6 @@ TEST_F(SaveRewriteTest, RefusesWithTheKindOfEachRefusal) {
     WriteBytes(save, SaveWithDigits());
     const auto shortSave = dir / "SHORT.USG";
     WriteBytes(shortSave, PatternBytes(100));
-#ifdef _WIN32
-    const std::filesystem::path device = "NUL";
-#else
-    const std::filesystem::path device = "/dev/zero";
-    const auto fifo = dir / "FIFO.USG";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-#endif
     struct Case {
         std::filesystem::path name;
         RewriteOptions options;
@@ -108,20 +98,15 @@ TEST_F(SaveRewriteTest, RefusesWithTheKindOfEachRefusal) {
         Notice notice;
         bool systemError;
     };
-    const Case cases[] = {
-        {"", Options({1}), RefusalKind::NoName, Notices::NoFile, false},
-        {dir / "MISSING.USG", Options({1}), RefusalKind::Missing, Notices::NoFile, true},
-        {dir / "MISSING.USG", {}, RefusalKind::Missing, Notices::NoFile, true},
-        {dir.path(), Options({1}), RefusalKind::Folder, Notices::NoFile, false},
-        {dir.path(), {}, RefusalKind::Folder, Notices::NoFile, false},
-        {device, Options({1}), RefusalKind::NotRegular, Notices::NoFile, false},
-#ifndef _WIN32
-        {fifo, Options({1}), RefusalKind::NotRegular, Notices::NoFile, false},
-        {fifo, {}, RefusalKind::NotRegular, Notices::NoFile, false},
-#endif
+    std::vector<Case> cases{
         {save, {}, RefusalKind::NoOption, Notices::NoOption, false},
         {shortSave, Options({1}), RefusalKind::TooSmall, Notices::TooSmall, false},
     };
+    for (const testing::NoFileName& noFile : testing::NoFileNames(dir)) {
+        for (const RewriteOptions& options : {Options({1}), RewriteOptions{}}) {
+            cases.push_back({noFile.name, options, noFile.kind, Notices::NoFile, noFile.systemError});
+        }
+    }
     for (const Case& expected : cases) {
         const auto opened = OpenForRewrite(expected.name, expected.options);
         const auto* refusal = std::get_if<Refusal>(&opened);
