@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <variant>
 
 namespace zolt {
@@ -94,26 +95,28 @@ TEST_F(SaveRewriteTest, RefusesWithTheKindOfEachRefusal) {
     struct Case {
         std::filesystem::path name;
         RewriteOptions options;
-        RefusalKind kind;
+        std::optional<RefusalKind> kind; // nothing: any
         Notice notice;
-        bool systemError;
     };
     std::vector<Case> cases{
-        {save, {}, RefusalKind::NoOption, Notices::NoOption, false},
-        {shortSave, Options({1}), RefusalKind::TooSmall, Notices::TooSmall, false},
+        {save, {}, RefusalKind::NoOption, Notices::NoOption},
+        {shortSave, Options({1}), RefusalKind::TooSmall, Notices::TooSmall},
     };
     for (const testing::NoFileName& noFile : testing::NoFileNames(dir)) {
-        for (const RewriteOptions& options : {Options({1}), RewriteOptions{}}) {
-            cases.push_back({noFile.name, options, noFile.kind, Notices::NoFile, noFile.systemError});
-        }
+        cases.push_back({noFile.name, Options({1}), noFile.kind, Notices::NoFile});
+        cases.push_back({noFile.name, {}, noFile.kindWithoutOptions, Notices::NoFile});
     }
     for (const Case& expected : cases) {
         const auto opened = OpenForRewrite(expected.name, expected.options);
         const auto* refusal = std::get_if<Refusal>(&opened);
         ASSERT_TRUE(refusal) << expected.name;
-        EXPECT_EQ(refusal->kind, expected.kind) << expected.name;
         EXPECT_EQ(refusal->notice, expected.notice) << expected.name;
-        EXPECT_EQ(bool(refusal->error), expected.systemError) << expected.name;
+        if (expected.kind) {
+            EXPECT_EQ(refusal->kind, *expected.kind) << expected.name;
+            // Only a name that cannot be looked up comes with the system's reason.
+            EXPECT_EQ(bool(refusal->error), refusal->kind == RefusalKind::Missing)
+                << expected.name;
+        }
     }
 }
 

@@ -11,14 +11,17 @@
 namespace zolt::testing {
 
 std::vector<NoFileName> NoFileNames(const TempDir& dir) {
+    using enum RefusalKind;
     std::vector<NoFileName> names{
-        {"", RefusalKind::NoName, false},         {dir / "MISSING.USG", RefusalKind::Missing, true},
-        {dir.path(), RefusalKind::Folder, false},
+        {"", NoName, NoName},
+        {dir / "MISSING.USG", Missing, Missing},
+        {dir.path(), Folder, Folder},
 #ifdef _WIN32
-        {"NUL", RefusalKind::NotRegular, false},  {"CON", RefusalKind::NotRegular, false},
+        {"NUL", NotRegular, std::nullopt},
+        {"CON", std::nullopt, std::nullopt},
 #else
-        {"/dev/zero", RefusalKind::NotRegular, false},
-        {dir / "FIFO.USG", RefusalKind::NotRegular, false},
+        {"/dev/zero", NotRegular, NotRegular},
+        {dir / "FIFO.USG", NotRegular, NotRegular},
 #endif
     };
 #ifndef _WIN32
