@@ -165,8 +165,8 @@ std::optional<zolt::SaveRewrite> OpenChecked(const std::filesystem::path& file,
         return std::nullopt;
     }
     auto& save = std::get<zolt::SaveRewrite>(opened);
-    if (const auto field = save.FirstForeignField(); field && !request.force) {
-        Refuse(file, {zolt::RefusalKind::Foreign, {}, {}}, &*field);
+    if (const auto foreign = save.FirstForeignField(); foreign && !request.force) {
+        Refuse(file, *foreign, &*foreign->field);
         return std::nullopt;
     }
     return std::move(save);

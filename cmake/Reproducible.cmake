@@ -66,11 +66,9 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/NormaliseArchive.cmake)
 # folder under Ninja, the target's own folder under Make. So each target's
 # folder is named "build" there too (and is tried first), and both generators
 # give the same bytes; GCC 12 has no option to name that folder alone.
-if(NOT MSVC)
-  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-    -ffile-prefix-map=${PROJECT_BINARY_DIR}=build
-    -fdebug-prefix-map=$<TARGET_PROPERTY:BINARY_DIR>=build)
-endif()
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+  -ffile-prefix-map=${PROJECT_BINARY_DIR}=build
+  -fdebug-prefix-map=$<TARGET_PROPERTY:BINARY_DIR>=build)
 
 # moc's files include each header by its name, not by a path from the build
 # folder up to the source, which would name the folders in between.

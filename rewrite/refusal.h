@@ -2,8 +2,10 @@
 #pragma once
 
 #include "notice.h"
+#include "save_fields.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -34,13 +36,16 @@ enum class RefusalKind {
 inline constexpr int RefusalKindCount = int(RefusalKind::Replaced) + 1;
 
 // A request's refusal or failure: its kind, the system's error where the
-// system gave one, the notice that the windows show, and the files that the
-// failure left behind as it could not remove them (a backup's copy).
+// system gave one, the notice that the windows show, the files that the
+// failure left behind as it could not remove them (a backup's copy), and for
+// Foreign the value that holds no digits. Foreign carries no notice: each
+// front end words it its own way, naming the value.
 struct Refusal {
     RefusalKind kind;
     Notice notice;
     std::error_code error;
     std::vector<std::filesystem::path> leftovers{};
+    std::optional<SaveField> field{};
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };

@@ -45,8 +45,12 @@ std::variant<SaveRewrite, Refusal> OpenForRewrite(const std::filesystem::path& n
     return rewrite;
 }
 
-std::optional<SaveField> SaveRewrite::FirstForeignField() const {
-    return zolt::FirstForeignField(block_, options_);
+std::optional<Refusal> SaveRewrite::FirstForeignField() const {
+    std::optional<SaveField> field = zolt::FirstForeignField(block_, options_);
+    if (!field) {
+        return std::nullopt;
+    }
+    return Refusal{RefusalKind::Foreign, {}, {}, {}, std::move(field)};
 }
 
 std::vector<ByteChange> SaveRewrite::Changes() const {

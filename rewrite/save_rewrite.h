@@ -53,9 +53,10 @@ public:
     // The block as read from the file, before any patch.
     const SaveBlock& block() const { return block_; }
 
-    // The first value that the options would overwrite and that holds no
-    // digits, as in a save of another kind; nothing when every one does.
-    std::optional<SaveField> FirstForeignField() const;
+    // Foreign, naming the first value that the options would overwrite and
+    // that holds no digits, as in a save of another kind; nothing when every
+    // one does.
+    std::optional<Refusal> FirstForeignField() const;
 
     // Every byte that Commit would change, in the order of the offsets.
     std::vector<ByteChange> Changes() const;

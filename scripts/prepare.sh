@@ -50,5 +50,5 @@ if ! locale -a | grep -qx 'ja_JP.sjis'; then
     localedef -i ja_JP -f SHIFT_JIS --no-warnings=ascii ja_JP.SJIS
 fi
 
-cmake -S "$root" -B "$build" >/dev/null
+cmake -S "$root" -B "$build" -DZOLT_WERROR=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

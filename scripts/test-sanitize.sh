@@ -11,7 +11,7 @@ build="$root/build-sanitize"
 . "$root/scripts/install-packages.sh"
 install_packages clang libclang-rt-14-dev cmake make libgtest-dev python3
 
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DZOLT_SANITIZE=ON \
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DZOLT_SANITIZE=ON -DZOLT_WERROR=ON \
     -DZOLT_BUILD_FUZZERS=ON -DZOLT_BUILD_UI=OFF -DZOLT_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 # A fault ends the program by SIGABRT, which no test takes for a refusal's

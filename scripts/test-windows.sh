@@ -27,7 +27,7 @@ fi
 step "GoogleTest for Windows"
 
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
+    -DGTest_DIR="$gtest/lib/cmake/GTest" -DZOLT_WERROR=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 # Only this version's installer is left to test, as only its zip is below.
 rm -f "$build"/zolt-*-setup.exe

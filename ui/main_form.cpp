@@ -2,12 +2,13 @@
 #include "main_form.h"
 
 #include "application.h"
+#include "dropped_file.h"
 #include "main_window_table.h"
 #include "message_box.h"
 #include "notice.h"
 #include "open_dialog.h"
+#include "rewrite_request.h"
 #include "rewrite_save_file.h"
-#include "save_rewrite.h"
 #include "shown_name.h"
 #include "text_conversion.h"
 #include "window_texts.h"
@@ -28,8 +29,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <system_error>
+#include <utility>
 #include <variant>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -54,30 +56,17 @@ std::optional<std::filesystem::path> FileSystemName(const QUrl& url) {
     return std::filesystem::path(name.toStdString());
 }
 
-// The one file that a drop carries, by its name here; or the notice that
-// refuses the drop: several files, a folder, or what is no file of this
-// machine (a file: URL of another host names a file elsewhere).
-std::variant<std::filesystem::path, zolt::Notice> DroppedFile(const QMimeData* data) {
-    namespace texts = zolt::WindowTexts;
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1) {
-        return texts::DropOneFile;
+// What a drop carries, for the drop's rules: a file: URL of another host
+// names a file elsewhere.
+std::vector<zolt::DroppedName> DroppedNames(const QMimeData* data) {
+    std::vector<zolt::DroppedName> names;
+    for (const QUrl& url : data->urls()) {
+        const bool here =
+            url.isLocalFile() &&
+            (url.host().isEmpty() || url.host().compare(u"localhost", Qt::CaseInsensitive) == 0);
+        names.push_back({here ? FileSystemName(url) : std::nullopt, here});
     }
-    const QUrl& url = urls.constFirst();
-    const bool here =
-        url.host().isEmpty() || url.host().compare(u"localhost", Qt::CaseInsensitive) == 0;
-    if (!url.isLocalFile() || !here) {
-        return texts::DropNotHere;
-    }
-    const std::optional<std::filesystem::path> name = FileSystemName(url);
-    if (!name) {
-        return texts::UnusableName;
-    }
-    std::error_code ignored;
-    if (std::filesystem::is_directory(*name, ignored)) {
-        return texts::DropNoFolder;
-    }
-    return *name;
+    return names;
 }
 
 // The name on one line, as every front end shows names, decoded as the
@@ -257,26 +246,15 @@ void TForm1::Button1Click() {
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         options.set(index, boxes[index]->isChecked());
     }
-    auto opened = zolt::OpenForRewrite(OpenDialog1->FileName, options);
-    if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
-        ShowNotice(refusal->notice);
+    auto started = zolt::StartRewrite(OpenDialog1->FileName, options);
+    if (auto* question = std::get_if<zolt::RewriteQuestion>(&started)) {
+        const bool yes = ShowNotice(question->notice) == MessageBoxResult::Yes;
+        if (const auto notice = zolt::AnswerRewrite(std::move(*question), yes)) {
+            ShowNotice(*notice);
+        }
         return;
     }
-    if (const auto foreign = std::get<zolt::SaveRewrite>(opened).FirstForeignField()) {
-        // A box may stay open for minutes: the file is let go meanwhile, so
-        // that other rewrites need not wait for the answer, and the answer
-        // holds only for the file as it was when asked.
-        auto paused = std::get<zolt::SaveRewrite>(std::move(opened)).Pause();
-        if (ShowNotice(zolt::WindowTexts::ForeignSaveQuestion(*foreign)) != MessageBoxResult::Yes) {
-            return;
-        }
-        opened = std::move(paused).Resume();
-        if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
-            ShowNotice(refusal->notice);
-            return;
-        }
-    }
-    ShowNotice(std::get<zolt::SaveRewrite>(std::move(opened)).Commit().notice());
+    ShowNotice(std::get<zolt::Notice>(started));
 }
 
 int TForm1::ShowNotice(const zolt::Notice& notice) {
@@ -336,7 +314,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 
 void TForm1::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
-    const auto dropped = DroppedFile(event->mimeData());
+    const auto dropped = zolt::DroppedFile(DroppedNames(event->mimeData()));
     if (const auto* refusal = std::get_if<zolt::Notice>(&dropped)) {
         ShowNotice(*refusal);
         return;

@@ -24,9 +24,6 @@ TApplication& TApplication::Instance() {
 int TApplication::ShowMessageBox(std::string_view text, std::string_view caption, UINT flags) {
     const std::wstring wideText = zolt::Utf16(text);
     const std::wstring wideCaption = zolt::Utf16(caption);
-    if (MessageBoxFunction) {
-        return MessageBoxFunction(wideText, wideCaption, flags);
-    }
     return MessageBoxW(MainForm, wideText.c_str(), wideCaption.c_str(), flags);
 }
 

@@ -3,7 +3,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,10 +25,6 @@ public:
     // caption and the flag word as given; the identifier of the button that
     // closed it (IDOK 1, IDYES 6, IDNO 7), or 0 when it could not be shown.
     int ShowMessageBox(std::string_view text, std::string_view caption, UINT flags);
-
-    // Takes the place of MessageBoxW, for tests that answer the boxes.
-    std::function<int(const std::wstring& text, const std::wstring& caption, UINT flags)>
-        MessageBoxFunction;
 
     // The error's message with a full stop, captioned "zolt", with the
     // stop-sign icon; the same with a text of its own for an exception that

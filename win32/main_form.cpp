@@ -2,7 +2,8 @@
 #include "main_form.h"
 
 #include "application.h"
-#include "save_rewrite.h"
+#include "dropped_file.h"
+#include "rewrite_request.h"
 #include "system_library.h"
 #include "text_conversion.h"
 #include "window_texts.h"
@@ -14,9 +15,10 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <tuple>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -434,26 +436,15 @@ void TForm1::Button1Click() {
         options.set(index,
                     IsDlgButtonChecked(clientArea_, IDC_CHECKBOX1 + int(index)) == BST_CHECKED);
     }
-    auto opened = zolt::OpenForRewrite(OpenDialog1.FileName, options);
-    if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
-        ShowNotice(refusal->notice);
+    auto started = zolt::StartRewrite(OpenDialog1.FileName, options);
+    if (auto* question = std::get_if<zolt::RewriteQuestion>(&started)) {
+        const bool yes = ShowNotice(question->notice) == IDYES;
+        if (const auto notice = zolt::AnswerRewrite(std::move(*question), yes)) {
+            ShowNotice(*notice);
+        }
         return;
     }
-    if (const auto foreign = std::get<zolt::SaveRewrite>(opened).FirstForeignField()) {
-        // A box may stay open for minutes: the file is let go meanwhile, so
-        // that other rewrites need not wait for the answer, and the answer
-        // holds only for the file as it was when asked.
-        auto paused = std::get<zolt::SaveRewrite>(std::move(opened)).Pause();
-        if (ShowNotice(texts::ForeignSaveQuestion(*foreign)) != IDYES) {
-            return;
-        }
-        opened = std::move(paused).Resume();
-        if (const auto* refusal = std::get_if<zolt::Refusal>(&opened)) {
-            ShowNotice(refusal->notice);
-            return;
-        }
-    }
-    ShowNotice(std::get<zolt::SaveRewrite>(std::move(opened)).Commit().notice());
+    ShowNotice(std::get<zolt::Notice>(started));
 }
 
 void TForm1::Button2Click() {
@@ -463,9 +454,9 @@ void TForm1::Button2Click() {
     }
 }
 
-// One dropped file, not a folder, is chosen as through the dialog; any other
-// drop is refused with a notice and chooses nothing, and none is taken while
-// a box is open.
+// A drop is chosen by the drop's rules, as in the other window: a name of
+// another computer's file (\\server\share\...) is no file of this one. None is
+// taken while a box is open.
 void TForm1::DropFiles(HDROP drop) {
     const auto dragQueryFile =
         SystemFunction<decltype(DragQueryFileW)>(L"shell32.dll", "DragQueryFileW");
@@ -476,24 +467,24 @@ void TForm1::DropFiles(HDROP drop) {
         return; // said so, and nothing is chosen
     }
     const UINT count = dragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
-    std::wstring name;
-    if (count == 1) {
-        name.resize(dragQueryFile(drop, 0, nullptr, 0) + 1);
-        name.resize(dragQueryFile(drop, 0, name.data(), UINT(name.size())));
+    std::vector<zolt::DroppedName> dropped;
+    for (UINT index = 0; index < count; ++index) {
+        std::wstring name(dragQueryFile(drop, index, nullptr, 0) + 1, L'\0');
+        name.resize(dragQueryFile(drop, index, name.data(), UINT(name.size())));
+        const bool local = !zolt::NamesAnotherComputer(name);
+        dropped.push_back({std::filesystem::path(std::move(name)), local});
     }
     dragFinish(drop);
     if (!IsWindowEnabled(window_)) {
         return; // a box is open, see WM_ENABLE
     }
-    std::error_code ignored;
-    if (count != 1) {
-        ShowNotice(texts::DropOneFile);
-    } else if (std::filesystem::is_directory(name, ignored)) {
-        ShowNotice(texts::DropNoFolder);
-    } else {
-        OpenDialog1.FileName = name;
-        ShowChosenFile();
+    const auto chosen = zolt::DroppedFile(dropped);
+    if (const auto* refusal = std::get_if<zolt::Notice>(&chosen)) {
+        ShowNotice(*refusal);
+        return;
     }
+    OpenDialog1.FileName = std::get<std::filesystem::path>(chosen);
+    ShowChosenFile();
 }
 
 bool TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -614,7 +605,8 @@ LRESULT CALLBACK TForm1::ClientAreaProcedure(HWND area, UINT message, WPARAM wPa
     case WM_MOUSEWHEEL: // from the focused component too, which passes it up
     case WM_MOUSEHWHEEL:
         TApplication::Instance().Guard([&] {
-            form->Wheel(message == WM_MOUSEHWHEEL ? SB_HORZ : SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam));
+            form->Wheel(message == WM_MOUSEHWHEEL ? SB_HORZ : SB_VERT,
+                        GET_WHEEL_DELTA_WPARAM(wParam));
         });
         return 0;
     case WM_PAINT: {

@@ -112,18 +112,16 @@ require() {
 }
 
 # layout_writes NUMBER: what option NUMBER (1 to 16) must write, as lines of
-# "OFFSET DIGITS", worked out from the save layout rather than from the option
-# table: characters begin 170 bytes apart at 438, their five two-digit values
-# 6 bytes apart; the money is five digits at 29.
+# "OFFSET DIGITS", from the save layout's table (tests/support/save_layout.txt),
+# which the C++ tests read too.
+save_layout="$(dirname "${BASH_SOURCE[0]}")/../support/save_layout.txt"
 layout_writes() {
-    local value
-    if [ "$1" -eq 16 ]; then
-        echo "29 60000"
-        return
-    fi
-    for value in 0 1 2 3 4; do
-        echo "$((438 + 170 * ($1 - 1) + 6 * value)) 99"
-    done
+    local option offset digits
+    while IFS='|' read -r option offset digits; do
+        if [ "$option" = "$1" ]; then
+            echo "$offset $digits"
+        fi
+    done < <(grep -v '^#' "$save_layout")
 }
 
 # put_digits FILE OFFSET DIGITS: writes the digits in place.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite_save_file.h"
 
+#include "no_file_names.h"
 #include "save_layout.h"
 #include "save_rewrite.h"
 #include "temp_files.h"
@@ -16,7 +17,6 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -151,18 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RewriteSaveFileTest, RefusesWhatIsNoFileBeforeLookingAtTheOptions) {
-#ifdef _WIN32
-    const std::filesystem::path device = "NUL";
-    const std::filesystem::path fifo = "CON";
-#else
-    const std::filesystem::path device = "/dev/zero";
-    const auto fifo = dir / "FIFO.USG";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-#endif
-    const std::filesystem::path names[] = {"", dir / "MISSING.USG", dir.path(), fifo, device};
-    for (const auto& name : names) {
-        EXPECT_EQ(RewriteSaveFile(name, Options({16})), Notices::NoFile) << name;
-        EXPECT_EQ(RewriteSaveFile(name, {}), Notices::NoFile) << name;
+    for (const testing::NoFileName& noFile : testing::NoFileNames(dir)) {
+        EXPECT_EQ(RewriteSaveFile(noFile.name, Options({16})), Notices::NoFile) << noFile.name;
+        EXPECT_EQ(RewriteSaveFile(noFile.name, {}), Notices::NoFile) << noFile.name;
     }
 }
 

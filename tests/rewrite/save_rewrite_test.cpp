@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save_rewrite.h"
 
+#include "no_file_names.h"
 #include "save_layout.h"
 #include "temp_files.h"
 
@@ -9,11 +10,8 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <variant>
-
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 namespace zolt {
 namespace {
@@ -94,41 +92,31 @@ TEST_F(SaveRewriteTest, RefusesWithTheKindOfEachRefusal) {
     WriteBytes(save, SaveWithDigits());
     const auto shortSave = dir / "SHORT.USG";
     WriteBytes(shortSave, PatternBytes(100));
-#ifdef _WIN32
-    const std::filesystem::path device = "NUL";
-#else
-    const std::filesystem::path device = "/dev/zero";
-    const auto fifo = dir / "FIFO.USG";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-#endif
     struct Case {
         std::filesystem::path name;
         RewriteOptions options;
-        RefusalKind kind;
+        std::optional<RefusalKind> kind; // nothing: any
         Notice notice;
-        bool systemError;
     };
-    const Case cases[] = {
-        {"", Options({1}), RefusalKind::NoName, Notices::NoFile, false},
-        {dir / "MISSING.USG", Options({1}), RefusalKind::Missing, Notices::NoFile, true},
-        {dir / "MISSING.USG", {}, RefusalKind::Missing, Notices::NoFile, true},
-        {dir.path(), Options({1}), RefusalKind::Folder, Notices::NoFile, false},
-        {dir.path(), {}, RefusalKind::Folder, Notices::NoFile, false},
-        {device, Options({1}), RefusalKind::NotRegular, Notices::NoFile, false},
-#ifndef _WIN32
-        {fifo, Options({1}), RefusalKind::NotRegular, Notices::NoFile, false},
-        {fifo, {}, RefusalKind::NotRegular, Notices::NoFile, false},
-#endif
-        {save, {}, RefusalKind::NoOption, Notices::NoOption, false},
-        {shortSave, Options({1}), RefusalKind::TooSmall, Notices::TooSmall, false},
+    std::vector<Case> cases{
+        {save, {}, RefusalKind::NoOption, Notices::NoOption},
+        {shortSave, Options({1}), RefusalKind::TooSmall, Notices::TooSmall},
     };
+    for (const testing::NoFileName& noFile : testing::NoFileNames(dir)) {
+        cases.push_back({noFile.name, Options({1}), noFile.kind, Notices::NoFile});
+        cases.push_back({noFile.name, {}, noFile.kindWithoutOptions, Notices::NoFile});
+    }
     for (const Case& expected : cases) {
         const auto opened = OpenForRewrite(expected.name, expected.options);
         const auto* refusal = std::get_if<Refusal>(&opened);
         ASSERT_TRUE(refusal) << expected.name;
-        EXPECT_EQ(refusal->kind, expected.kind) << expected.name;
         EXPECT_EQ(refusal->notice, expected.notice) << expected.name;
-        EXPECT_EQ(bool(refusal->error), expected.systemError) << expected.name;
+        if (expected.kind) {
+            EXPECT_EQ(refusal->kind, *expected.kind) << expected.name;
+            // Only a name that cannot be looked up comes with the system's reason.
+            EXPECT_EQ(bool(refusal->error), refusal->kind == RefusalKind::Missing)
+                << expected.name;
+        }
     }
 }
 
@@ -150,7 +138,8 @@ TEST_F(SaveRewriteTest, BacksUpTheFileAsOpenedAndThenWrites) {
 
 TEST_F(SaveRewriteTest, FindsTheFirstForeignValueOfTheChosenOptionsOnly) {
     WriteBytes(save, ForeignSave());
-    EXPECT_EQ(Opened(save, Options({3, 16})).FirstForeignField(), (SaveField{784, " 1"}));
+    EXPECT_EQ(Opened(save, Options({3, 16})).FirstForeignField(),
+              (Refusal{RefusalKind::Foreign, {}, {}, {}, SaveField{784, " 1"}}));
     EXPECT_EQ(Opened(save, Options({1, 16})).FirstForeignField(), std::nullopt);
 }
 

@@ -6,7 +6,6 @@
 #include "modal_box.h"
 #include "name_displays.h"
 #include "open_dialog.h"
-#include "patch_table.h"
 #include "save_layout.h"
 #include "test_main.h"
 
@@ -143,7 +142,7 @@ class MainFormTest : public QObject {
 private slots:
     void componentsAreThoseOfTheLayout_data();
     void componentsAreThoseOfTheLayout();
-    void checkBoxesShowTheOptionTable();
+    void checkBoxesShowTheirCaptionsAndHints();
     void windowHasItsStoredPlaceSizeAndBars();
     void tabFollowsTheStoredOrder();
     void shortcutsWorkFromAnyComponent();
@@ -232,13 +231,14 @@ void MainFormTest::componentsAreThoseOfTheLayout() {
     QCOMPARE(font.family(), QString::fromLatin1(proportional ? "IPAPGothic" : "IPAGothic"));
 }
 
-void MainFormTest::checkBoxesShowTheOptionTable() {
+void MainFormTest::checkBoxesShowTheirCaptionsAndHints() {
     TForm1 form;
     const QList<QCheckBox*> boxes = OptionBoxes(form);
     for (int index = 0; index < boxes.size(); ++index) {
-        const zolt::PatchOption& option = zolt::PatchTable[std::size_t(index)];
-        QCOMPARE(boxes[index]->text(), QString::fromUtf8(option.caption.data()));
-        QCOMPARE(boxes[index]->toolTip(), QString::fromUtf8(option.hint.data()));
+        const zolt::testing::ExpectedComponent& expected =
+            zolt::testing::Expected("CheckBox" + std::to_string(index + 1));
+        QCOMPARE(boxes[index]->text(), Text(expected.text));
+        QCOMPARE(boxes[index]->toolTip(), Text(expected.hint));
         QVERIFY(!boxes[index]->isTristate());
         QVERIFY(!boxes[index]->isChecked());
     }

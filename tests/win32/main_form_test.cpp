@@ -17,7 +17,9 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -80,11 +82,97 @@ RECT PlaceOf(HWND control) {
     return place;
 }
 
-// The notices shown while the form runs, answered by a fixed button.
+// A message box as it showed: its text, its caption, and the flags that its
+// buttons, its default button and its icon stand for.
 struct Answered {
     std::wstring text;
     std::wstring caption;
     UINT flags;
+};
+
+// The box's flags read back from its controls: the buttons, which of them is
+// the default, and which of the system's icons it shows.
+UINT FlagsOf(HWND box) {
+    UINT flags = GetDlgItem(box, IDYES) && GetDlgItem(box, IDNO) ? MB_YESNO : MB_OK;
+    // The default button is the one drawn as such.
+    const HWND no = GetDlgItem(box, IDNO);
+    if (no && (GetWindowLongW(no, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+        flags |= MB_DEFBUTTON2;
+    }
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        if (ClassOf(child) != L"Static" || !icon) {
+            continue;
+        }
+        for (const auto& [name, bits] : {std::pair{IDI_HAND, MB_ICONERROR},
+                                         {IDI_QUESTION, MB_ICONQUESTION},
+                                         {IDI_EXCLAMATION, MB_ICONWARNING},
+                                         {IDI_ASTERISK, MB_ICONINFORMATION}}) {
+            if (icon == LoadIconW(nullptr, name)) {
+                flags |= UINT(bits);
+            }
+        }
+    }
+    return flags;
+}
+
+// The box's text: the one static control that shows text.
+std::wstring MessageOf(HWND box) {
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) == L"Static" && !SendMessageW(child, STM_GETICON, 0, 0) &&
+            GetWindowTextLengthW(child) > 0) {
+            return TextOf(child);
+        }
+    }
+    return {};
+}
+
+// While it lives, every message box that this thread opens is read and
+// answered by pressing a button of it: a CBT hook sees the box's dialog
+// window (#32770) activate, and a timer of the thread, which the box's own
+// loop runs once the box has set itself up, reads it and posts the press to
+// it, so that the box closes as it would on a click.
+class BoxAnswerer {
+public:
+    using Answer = std::function<int(const Answered& box)>; // the button to press
+
+    explicit BoxAnswerer(Answer answering) : answer(std::move(answering)) {
+        current_ = this;
+        hook_ = SetWindowsHookExW(WH_CBT, &Hook, nullptr, GetCurrentThreadId());
+    }
+    ~BoxAnswerer() {
+        UnhookWindowsHookEx(hook_);
+        current_ = nullptr;
+    }
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+
+    Answer answer;
+    std::vector<Answered> shown;
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        if (code == HCBT_ACTIVATE && ClassOf(window) == L"#32770" &&
+            std::ranges::find(current_->opened_, window) == current_->opened_.end()) {
+            current_->opened_.push_back(window);
+            SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &Press);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static void CALLBACK Press(HWND, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(nullptr, timer);
+        const HWND box = current_->opened_.back();
+        current_->shown.push_back({MessageOf(box), TextOf(box), FlagsOf(box)});
+        const int button = current_->answer(current_->shown.back());
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+    }
+
+    static inline BoxAnswerer* current_ = nullptr;
+    HHOOK hook_;
+    std::vector<HWND> opened_; // every box opened, the newest last
 };
 
 class Win32FormTest : public ::testing::Test {
@@ -94,18 +182,16 @@ protected:
         InitCommonControlsEx(&controls);
         form = std::make_unique<TForm1>(GetModuleHandleW(nullptr));
         TApplication::Instance().MainForm = form->Handle();
-        TApplication::Instance().MessageBoxFunction =
-            [this](const std::wstring& text, const std::wstring& caption, UINT flags) {
-                shown.push_back({text, caption, flags});
-                return answer;
-            };
         ShowWindow(form->Handle(), SW_SHOWNORMAL);
         UpdateWindow(form->Handle());
     }
     void TearDown() override {
         form.reset();
-        TApplication::Instance().MessageBoxFunction = nullptr;
         TApplication::Instance().MainForm = nullptr;
+        // The window's end asks the loop to quit; the next test's boxes run
+        // loops of their own, which that would end before they show.
+        MSG quit;
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     }
 
     HWND Named(const std::string& name) const {
@@ -129,8 +215,9 @@ protected:
     void Click(HWND control) { SendMessageW(control, BM_CLICK, 0, 0); }
 
     std::unique_ptr<TForm1> form;
-    std::vector<Answered> shown;
     int answer = IDOK;
+    BoxAnswerer boxes{[this](const Answered&) { return answer; }};
+    std::vector<Answered>& shown = boxes.shown;
 };
 
 // The Windows faces of the fixed-pitch and the proportional Gothic.
@@ -572,10 +659,8 @@ TEST_P(EachForeignCase, StartAsksBeforeItWritesIntoAForeignSave) {
         changed[std::stoul(std::string(expected.changeWhileAsking.substr(0, equals)))] =
             static_cast<unsigned char>(expected.changeWhileAsking[equals + 1]);
     }
-    TApplication::Instance().MessageBoxFunction = [&](const std::wstring& text,
-                                                      const std::wstring& caption, UINT flags) {
-        shown.push_back({text, caption, flags});
-        if (flags != (MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)) {
+    boxes.answer = [&](const Answered& box) {
+        if (box.flags != (MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)) {
             return IDOK;
         }
         if (expected.changeWhileAsking == "removed") {
@@ -633,27 +718,18 @@ TEST_F(Win32FormTest, FinishClosesOnlyOnYes) {
 }
 
 // A handler that throws, of any type, shows an error box and the window goes
-// on: the seam throws from inside the start button's handler.
+// on: the guard that the window's procedures run each message in.
 TEST_F(Win32FormTest, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
-    int calls = 0;
-    TApplication::Instance().MessageBoxFunction = [&](const std::wstring& text,
-                                                      const std::wstring& caption, UINT flags) {
-        shown.push_back({text, caption, flags});
-        if (++calls == 1) {
-            throw std::runtime_error("壊れた箱");
-        }
-        if (calls == 3) {
-            throw 42;
-        }
-        return IDOK;
-    };
+    TApplication::Instance().Guard([] { throw std::runtime_error("壊れた箱"); });
+    TApplication::Instance().Guard([] { throw 42; });
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, L"壊れた箱.");
+    EXPECT_EQ(shown[0].caption, L"zolt");
+    EXPECT_EQ(shown[0].flags, UINT(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(shown[1].text, L"原因不明のエラーが発生しました.");
     Click(Named("Button1"));
-    Click(Named("Button1"));
-    ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(shown[1].text, L"壊れた箱.");
-    EXPECT_EQ(shown[1].caption, L"zolt");
-    EXPECT_EQ(shown[1].flags, UINT(MB_OK | MB_ICONERROR));
-    EXPECT_EQ(shown[3].text, L"原因不明のエラーが発生しました.");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].text, L"ファイル名が指定されてません");
     EXPECT_TRUE(IsWindow(form->Handle()));
 }
 
@@ -692,8 +768,9 @@ TEST_F(Win32FormTest, DroppedFileIsChosenAndShownInFull) {
     EXPECT_TRUE(shown.empty());
 }
 
-// A drop of several files, or of a folder, says so and leaves the file chosen
-// before as it was: names in the test's folder ("" is the folder itself).
+// A drop of several files, of a folder or of another computer's file says so
+// and leaves the file chosen before as it was: names in the test's folder (""
+// is the folder itself), or names of another computer.
 struct RefusedDrop {
     const char* name;
     std::vector<std::wstring> names;
@@ -713,7 +790,10 @@ TEST_P(EachRefusedDrop, SaysSoAndChoosesNothing) {
         WriteBytes(dir.path() / name, zolt::testing::PatternBytes(3014));
     }
     for (const std::wstring& name : GetParam().names) {
-        names.push_back(name.empty() ? dir.path().native() : (dir.path() / name).native());
+        const bool elsewhere = name.starts_with(L"\\\\") || name.starts_with(L"//");
+        names.push_back(name.empty() ? dir.path().native()
+                        : elsewhere  ? name
+                                     : (dir.path() / name).native());
     }
     const std::filesystem::path kept = dir.path() / L"KEPT.USG";
     form->OpenDialog1.FileName = kept;
@@ -731,7 +811,9 @@ TEST_P(EachRefusedDrop, SaysSoAndChoosesNothing) {
 INSTANTIATE_TEST_SUITE_P(Drops, EachRefusedDrop, ::testing::Values(
     RefusedDrop{"TwoFiles", {L"SAVE.USG", L"B.USG"}, L"ファイルは一つだけドロップしてください\n（指定ファイルは変わっていません）"},
     RefusedDrop{"AFileAndAFolder", {L"SAVE.USG", L""}, L"ファイルは一つだけドロップしてください\n（指定ファイルは変わっていません）"},
-    RefusedDrop{"AFolder", {L""}, L"フォルダではなく\nファイルをドロップしてください\n（指定ファイルは変わっていません）"}),
+    RefusedDrop{"AFolder", {L""}, L"フォルダではなく\nファイルをドロップしてください\n（指定ファイルは変わっていません）"},
+    RefusedDrop{"AnotherComputersFile", {L"\\\\server\\share\\SAVE.USG"}, L"ドロップできるのは\nこのコンピュータのファイルだけです\n（指定ファイルは変わっていません）"},
+    RefusedDrop{"AnotherComputersFileBySlashes", {L"//server/share/SAVE.USG"}, L"ドロップできるのは\nこのコンピュータのファイルだけです\n（指定ファイルは変わっていません）"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -748,16 +830,12 @@ TEST_F(Win32FormTest, WhileTheQuestionIsOpenADropChoosesNothing) {
     WriteBytes(dropped, foreign);
     const HWND window = form->Handle();
     bool acceptedWhileAsking = true;
-    TApplication::Instance().MessageBoxFunction = [&](const std::wstring& text,
-                                                      const std::wstring& caption, UINT flags) {
-        shown.push_back({text, caption, flags});
-        if (flags != (MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)) {
+    boxes.answer = [&](const Answered& box) {
+        if (box.flags != (MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)) {
             return IDOK;
         }
-        EnableWindow(window, FALSE);
         acceptedWhileAsking = GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES;
         DropOn(window, {dropped.native()});
-        EnableWindow(window, TRUE);
         return IDYES;
     };
     form->OpenDialog1.FileName = asked;

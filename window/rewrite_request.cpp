@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rewrite_request.h"
+
+#include "refusal.h"
+#include "window_texts.h"
+
+#include <utility>
+
+namespace zolt {
+
+namespace {
+
+Notice Committed(std::variant<SaveRewrite, Refusal> opened) {
+    if (const auto* refusal = std::get_if<Refusal>(&opened)) {
+        return refusal->notice;
+    }
+    return std::get<SaveRewrite>(std::move(opened)).Commit().notice();
+}
+
+} // namespace
+
+std::variant<Notice, RewriteQuestion> StartRewrite(const std::filesystem::path& name,
+                                                   const RewriteOptions& options) {
+    auto opened = OpenForRewrite(name, options);
+    if (const auto* refusal = std::get_if<Refusal>(&opened)) {
+        return refusal->notice;
+    }
+    auto& rewrite = std::get<SaveRewrite>(opened);
+    if (const std::optional<Refusal> foreign = rewrite.FirstForeignField()) {
+        return RewriteQuestion{WindowTexts::ForeignSaveQuestion(*foreign->field),
+                               std::move(rewrite).Pause()};
+    }
+    return Committed(std::move(opened));
+}
+
+std::optional<Notice> AnswerRewrite(RewriteQuestion question, bool yes) {
+    if (!yes) {
+        return std::nullopt;
+    }
+    return Committed(std::move(question.paused).Resume());
+}
+
+} // namespace zolt
