@@ -56,6 +56,8 @@ struct UsageError {
     friend bool operator==(const UsageError&, const UsageError&) = default;
 };
 
+inline constexpr int UsageErrorKindCount = int(UsageError::Kind::NoFile) + 1;
+
 using CommandLine = std::variant<Request, HelpRequest, VersionRequest, UsageError>;
 
 // Reads the arguments after the program's name as getopt_long does: flags
