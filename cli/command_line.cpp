@@ -13,26 +13,11 @@ namespace {
 
 using Kind = UsageError::Kind;
 
-// The flags, by their short and long names, in the order that an ambiguous
-// abbreviation lists them.
-struct Flag {
-    char letter; // '\0' for a flag with no short name
-    std::string_view name;
-};
-constexpr Flag Flags[] = {
-    {'a', "--all"},   {'n', "--dry-run"}, {'b', "--backup"}, {'f', "--force"},    {'s', "--show"},
-    {'\0', "--json"}, {'o', "--options"}, {'h', "--help"},   {'\0', "--version"},
-};
 constexpr auto LongNames = [] {
     std::array<std::string_view, std::size(Flags)> names;
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        names[index] = Flags[index].name;
-    }
+    std::ranges::transform(Flags, names.begin(), &Flag::name);
     return names;
 }();
-// The one flag that takes a value: the list.
-constexpr char ListLetter = 'o';
-constexpr std::string_view ListName = "--options";
 
 // The character that the text begins with: its first byte, with the bytes
 // that continue it when it begins a UTF-8 sequence.
@@ -73,22 +58,22 @@ public:
     }
 
 private:
-    // Sets the flag named by its long name; an answer when the flag is one.
-    std::optional<CommandLine> Set(std::string_view name) {
-        if (name == "--help") {
+    // Sets the flag; an answer when the flag is one.
+    std::optional<CommandLine> Set(const Flag& flag) {
+        switch (flag.kind) {
+        case FlagKind::Help:
             return HelpRequest{};
-        }
-        if (name == "--version") {
+        case FlagKind::Version:
             return VersionRequest{};
-        }
-        if (name == "--all") {
+        case FlagKind::All:
             request_.options.set();
+            break;
+        case FlagKind::Switch:
+            request_.*flag.member = true;
+            break;
+        case FlagKind::List: // read with its list, by the callers
+            break;
         }
-        request_.dryRun |= name == "--dry-run";
-        request_.backup |= name == "--backup";
-        request_.force |= name == "--force";
-        request_.show |= name == "--show";
-        request_.json |= name == "--json";
         return std::nullopt;
     }
 
@@ -123,8 +108,9 @@ private:
                               std::vector<std::string>(names.begin(), names.end())};
         }
         const std::string_view name = names.front();
+        const Flag& flag = *std::ranges::find(Flags, name, &Flag::name);
         const std::size_t equals = argument.find('=');
-        if (name == ListName) {
+        if (flag.kind == FlagKind::List) {
             return equals == std::string_view::npos
                        ? AddNextList({Kind::ArgumentMissing, std::string(name), {}})
                        : AddList(argument.substr(equals + 1));
@@ -132,7 +118,7 @@ private:
         if (equals != std::string_view::npos) {
             return UsageError{Kind::ArgumentNotAllowed, std::string(name), {}};
         }
-        return Set(name);
+        return Set(flag);
     }
 
     // "-nbo1,3": letters of flags, the last of which may be -o with its
@@ -140,11 +126,6 @@ private:
     std::optional<CommandLine> ReadBundle(std::string_view argument) {
         for (std::size_t at = 1; at < argument.size(); ++at) {
             const char letter = argument[at];
-            if (letter == ListLetter) {
-                return at + 1 < argument.size()
-                           ? AddList(argument.substr(at + 1))
-                           : AddNextList({Kind::LetterArgumentMissing, {ListLetter}, {}});
-            }
             const auto found = std::ranges::find(Flags, letter, &Flag::letter);
             if (letter == '\0' || found == std::end(Flags)) {
                 // A letter that is not ASCII is a character's first byte:
@@ -152,7 +133,12 @@ private:
                 return UsageError{
                     Kind::InvalidOption, std::string(FirstCharacter(argument.substr(at))), {}};
             }
-            if (auto answer = Set(found->name)) {
+            if (found->kind == FlagKind::List) {
+                return at + 1 < argument.size()
+                           ? AddList(argument.substr(at + 1))
+                           : AddNextList({Kind::LetterArgumentMissing, {letter}, {}});
+            }
+            if (auto answer = Set(*found)) {
                 return answer;
             }
         }

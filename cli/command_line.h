@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "driver_texts.h"
 #include "patch_table.h"
 
 #include <cstddef>
@@ -56,7 +57,40 @@ struct UsageError {
     friend bool operator==(const UsageError&, const UsageError&) = default;
 };
 
+inline constexpr int UsageErrorKindCount = int(UsageError::Kind::NoFile) + 1;
+
 using CommandLine = std::variant<Request, HelpRequest, VersionRequest, UsageError>;
+
+// What a flag does: sets a switch of the request, sets every option, adds
+// the list that follows it, or is answered with help or the version.
+enum class FlagKind { Switch, All, List, Help, Version };
+
+// A flag, once for the reader, --help and the manual page alike, so that
+// none of them can know a flag that the others do not.
+struct Flag {
+    char letter; // '\0' for a flag with no short name
+    std::string_view name;
+    FlagKind kind;
+    bool Request::*member; // the switch that a Switch sets
+    Text help;
+    Text windowsHelp = help; // where Windows words it its own way
+};
+// In the order that an ambiguous abbreviation lists them, as getopt_long's
+// table does.
+// clang-format off
+inline constexpr Flag Flags[] = {
+    {'a',  "--all",     FlagKind::All,     nullptr,          Text::HelpOptionAll},
+    {'n',  "--dry-run", FlagKind::Switch,  &Request::dryRun, Text::HelpOptionDryRun},
+    {'b',  "--backup",  FlagKind::Switch,  &Request::backup, Text::HelpOptionBackup,
+                                                              Text::HelpOptionBackupWindows},
+    {'f',  "--force",   FlagKind::Switch,  &Request::force,  Text::HelpOptionForce},
+    {'s',  "--show",    FlagKind::Switch,  &Request::show,   Text::HelpOptionShow},
+    {'\0', "--json",    FlagKind::Switch,  &Request::json,   Text::HelpOptionJson},
+    {'o',  "--options", FlagKind::List,    nullptr,          Text::HelpOptionList},
+    {'h',  "--help",    FlagKind::Help,    nullptr,          Text::HelpOptionHelp},
+    {'\0', "--version", FlagKind::Version, nullptr,          Text::HelpOptionVersion},
+};
+// clang-format on
 
 // Reads the arguments after the program's name as getopt_long does: flags
 // anywhere among the files, short flags bundled (-nb) with the list attached

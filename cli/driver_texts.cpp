@@ -10,17 +10,7 @@ std::span<const TextEntry> TextsOf(Language language) {
 }
 
 std::string_view TextOf(Text id, Language language) {
-    const std::span<const TextEntry> texts = TextsOf(language);
-    const auto index = static_cast<std::size_t>(id);
-    if (index < texts.size() && texts[index].id == id) {
-        return texts[index].text;
-    }
-    for (const TextEntry& entry : texts) {
-        if (entry.id == id) {
-            return entry.text;
-        }
-    }
-    return {};
+    return TextsOf(language)[static_cast<std::size_t>(id)].text;
 }
 
 std::string Filled(std::string_view text, std::initializer_list<std::string_view> values) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -98,6 +99,18 @@ struct TextEntry {
     Text id;
     std::string_view text;
 };
+
+// Whether the table has a row for each of the `count` ids, row i for id i,
+// so that a table can be indexed by its ids: what each table asserts.
+template <typename Row, typename Id, std::size_t Size>
+constexpr bool RowsInIdOrder(const Row (&rows)[Size], Id Row::*id, int count) {
+    for (std::size_t index = 0; index < Size; ++index) {
+        if (rows[index].*id != Id(index)) {
+            return false;
+        }
+    }
+    return Size == std::size_t(count);
+}
 
 // The tables, in the order of Text.
 extern const std::span<const TextEntry> EnglishTexts;

@@ -194,6 +194,8 @@ constexpr TextEntry Texts[] = {
                             "the name now names another file, which was not rewritten"},
 };
 
+static_assert(RowsInIdOrder(Texts, &TextEntry::id, TextCount));
+
 } // namespace
 
 const std::span<const TextEntry> EnglishTexts = Texts;

@@ -198,6 +198,8 @@ constexpr TextEntry Texts[] = {
                             "今その名前のファイルは書き換えていません"},
 };
 
+static_assert(RowsInIdOrder(Texts, &TextEntry::id, TextCount));
+
 } // namespace
 
 const std::span<const TextEntry> JapaneseTexts = Texts;

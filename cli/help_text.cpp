@@ -33,6 +33,15 @@ std::string_view HelpRow(Text id, Language language, HelpSystem system) {
     return TextOf(id, language);
 }
 
+std::string_view FlagHelp(const Flag& flag, Language language, HelpSystem system) {
+    return TextOf(system == HelpSystem::Windows ? flag.windowsHelp : flag.help, language);
+}
+
+std::string FlagColumn(const Flag& flag) {
+    return (flag.letter ? std::string{'-', flag.letter, ','} : std::string(3, ' ')) + " " +
+           std::string(flag.name) + (flag.kind == FlagKind::List ? " LIST" : "");
+}
+
 std::string OptionNumberLine(std::size_t index) {
     const PatchOption& option = PatchTable[index];
     return std::to_string(index + 1) + "  " + std::string(option.caption) + " (" +
@@ -44,11 +53,10 @@ std::string HelpText(Language language, HelpSystem system) {
         std::string(TextOf(Text::HelpUsage, language)) + " " + std::string(Synopses[0]) + "\n" +
         std::string(TextOf(Text::HelpOr, language)) + " " + std::string(Synopses[1]) + "\n" +
         std::string(TextOf(Text::HelpSummary, language)) + "\n\n";
-    for (const OptionHelp& option : OptionHelps) {
-        std::string flags = "  " + std::string(option.flags);
-        flags.resize(std::max(flags.size() + 2, DescriptionColumn), ' ');
-        help += flags + Indented(HelpRow(option.description, language, system), DescriptionColumn) +
-                "\n";
+    for (const Flag& flag : HelpFlags) {
+        std::string column = "  " + FlagColumn(flag);
+        column.resize(std::max(column.size() + 2, DescriptionColumn), ' ');
+        help += column + Indented(FlagHelp(flag, language, system), DescriptionColumn) + "\n";
     }
     help += "\n" + std::string(TextOf(Text::HelpOptionNumbers, language)) + "\n";
     for (std::size_t index = 0; index < OptionCount; ++index) {

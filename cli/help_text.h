@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "command_line.h"
 #include "driver_texts.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,24 +18,27 @@ inline constexpr std::string_view Synopses[] = {
     "zolt-rewrite -s [--json] FILE...",
 };
 
-struct OptionHelp {
-    std::string_view flags;
-    Text description;
-};
-inline constexpr OptionHelp OptionHelps[] = {
-    {"-o, --options LIST", Text::HelpOptionList}, {"-a, --all", Text::HelpOptionAll},
-    {"-n, --dry-run", Text::HelpOptionDryRun},    {"-b, --backup", Text::HelpOptionBackup},
-    {"-f, --force", Text::HelpOptionForce},       {"-s, --show", Text::HelpOptionShow},
-    {"    --json", Text::HelpOptionJson},         {"-h, --help", Text::HelpOptionHelp},
-    {"    --version", Text::HelpOptionVersion},
-};
+// The flags in the order that --help and the manual page give them: the
+// list first, as the synopsis begins with it, then the others in theirs.
+inline constexpr auto HelpFlags = [] {
+    std::array<Flag, std::size(Flags)> flags{};
+    const auto isList = [](const Flag& flag) { return flag.kind == FlagKind::List; };
+    const auto rest = std::ranges::copy_if(Flags, flags.begin(), isList).out;
+    std::ranges::remove_copy_if(Flags, rest, isList);
+    return flags;
+}();
+
+// The flag's names as --help's column gives them: "-o, --options LIST",
+// "    --json".
+std::string FlagColumn(const Flag& flag);
 
 // The paragraphs after the option numbers, in their order.
 inline constexpr Text HelpEnd[] = {Text::HelpOutcomes, Text::HelpNames, Text::HelpCodes,
                                    Text::HelpLanguage, Text::HelpExitStatus};
 
 // The system whose words --help gives: Windows has no signals, no cp -p and
-// no locale's variables, so a few rows have a second text for it.
+// no locale's variables, so a few rows, and a flag's, have a second text
+// for it.
 enum class HelpSystem { Posix, Windows };
 #ifdef _WIN32
 inline constexpr HelpSystem ThisSystem = HelpSystem::Windows;
@@ -45,15 +51,15 @@ struct SystemRow {
     Text windows;
 };
 inline constexpr SystemRow WindowsRows[] = {
-    {Text::HelpOptionBackup, Text::HelpOptionBackupWindows},
     {Text::HelpOutcomes, Text::HelpOutcomesWindows},
     {Text::HelpLanguage, Text::HelpLanguageWindows},
     {Text::HelpExitStatus, Text::HelpExitStatusWindows},
 };
 
-// A row of --help in the system's words; the manual page (POSIX only) takes
-// the POSIX rows.
+// A paragraph of --help, or a flag's help, in the system's words; the manual
+// page (POSIX only) takes the POSIX ones.
 std::string_view HelpRow(Text id, Language language, HelpSystem system = ThisSystem);
+std::string_view FlagHelp(const Flag& flag, Language language, HelpSystem system = ThisSystem);
 
 inline constexpr std::string_view Copyright = "Copyright 2026 zolt developers";
 

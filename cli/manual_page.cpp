@@ -176,10 +176,11 @@ std::string Page(Language language, const std::string& date) {
     }
     page += ".fi\n" + Heading(Text::ManDescription, language) + block(text(Text::HelpSummary));
     page += Heading(Text::ManOptions, language);
-    for (const zolt::OptionHelp& option : zolt::OptionHelps) {
-        std::string_view flags = option.flags;
-        flags.remove_prefix(flags.find_first_not_of(' '));
-        page += ".TP\n.B " + Roff(flags) + "\n" + block(text(option.description));
+    for (const zolt::Flag& flag : zolt::HelpFlags) {
+        std::string column = zolt::FlagColumn(flag);
+        column.erase(0, column.find_first_not_of(' '));
+        page += ".TP\n.B " + Roff(column) + "\n" +
+                block(zolt::FlagHelp(flag, language, zolt::HelpSystem::Posix));
     }
     page += ".SS " + Roff(text(Text::HelpOptionNumbers)) + "\n.PD 0\n";
     for (std::size_t index = 0; index < zolt::OptionCount; ++index) {

@@ -32,13 +32,10 @@ constexpr KindWords Kinds[] = {
     {RefusalKind::Replaced, "replaced", Text::RefusedReplaced},
 };
 
+static_assert(RowsInIdOrder(Kinds, &KindWords::kind, RefusalKindCount));
+
 const KindWords& Of(RefusalKind kind) {
-    for (const KindWords& entry : Kinds) {
-        if (entry.kind == kind) {
-            return entry;
-        }
-    }
-    return Kinds[0];
+    return Kinds[static_cast<std::size_t>(kind)];
 }
 
 } // namespace

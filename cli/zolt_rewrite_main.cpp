@@ -63,18 +63,26 @@ int ReportUsageError(std::string_view message) {
 // wildcard can make a file's name an argument; the possibilities are the
 // driver's own flags.
 std::string UsageMessage(const zolt::UsageError& error) {
-    using enum zolt::UsageError::Kind;
+    using Kind = zolt::UsageError::Kind;
     using zolt::Text;
-    const Text text = error.kind == UnrecognizedOption      ? Text::UnrecognizedOption
-                      : error.kind == AmbiguousOption       ? Text::AmbiguousOption
-                      : error.kind == ArgumentNotAllowed    ? Text::ArgumentNotAllowed
-                      : error.kind == ArgumentMissing       ? Text::ArgumentMissing
-                      : error.kind == InvalidOption         ? Text::InvalidOption
-                      : error.kind == LetterArgumentMissing ? Text::LetterArgumentMissing
-                      : error.kind == BadList               ? Text::BadList
-                      : error.kind == ShowWithRewrite       ? Text::ShowWithRewrite
-                      : error.kind == JsonWithoutShow       ? Text::JsonWithoutShow
-                                                            : Text::NoFile;
+    struct KindText {
+        Kind kind;
+        Text text;
+    };
+    static constexpr KindText Texts[] = {
+        {Kind::UnrecognizedOption, Text::UnrecognizedOption},
+        {Kind::AmbiguousOption, Text::AmbiguousOption},
+        {Kind::ArgumentNotAllowed, Text::ArgumentNotAllowed},
+        {Kind::ArgumentMissing, Text::ArgumentMissing},
+        {Kind::InvalidOption, Text::InvalidOption},
+        {Kind::LetterArgumentMissing, Text::LetterArgumentMissing},
+        {Kind::BadList, Text::BadList},
+        {Kind::ShowWithRewrite, Text::ShowWithRewrite},
+        {Kind::JsonWithoutShow, Text::JsonWithoutShow},
+        {Kind::NoFile, Text::NoFile},
+    };
+    static_assert(zolt::RowsInIdOrder(Texts, &KindText::kind, zolt::UsageErrorKindCount));
+    const Text text = Texts[static_cast<std::size_t>(error.kind)].text;
     std::string possibilities;
     for (const std::string& name : error.possibilities) {
         possibilities += " '" + name + "'";

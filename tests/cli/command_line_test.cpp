@@ -2,10 +2,12 @@
 // The command line as users type it: each line of the tables, the request
 // it makes or the usage error it gets.
 #include "command_line.h"
+#include "help_text.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <sstream>
 
 namespace zolt {
@@ -224,6 +226,84 @@ TEST(CommandLine, RefusesWhatIsWrong) {
     };
     for (const Refused& row : table) {
         EXPECT_EQ(ReadCommandLine(Words(row.line)), zolt::CommandLine(row.error)) << row.line;
+    }
+}
+
+// Each row of the flags is one flag for the reader and for --help alike:
+// both its names ask for what the row says, --help names it with its help
+// in each language and on each system, and names no flag that has no row.
+TEST(CommandLine, ReadsEachFlagThatHelpNames) {
+    std::set<std::string> columns;
+    std::set<char> letters;
+    std::set<std::string_view> names;
+    for (const zolt::Flag& flag : zolt::Flags) {
+        EXPECT_TRUE(names.insert(flag.name).second) << flag.name;
+        EXPECT_TRUE(!flag.letter || letters.insert(flag.letter).second) << flag.letter;
+        std::vector<std::string> spellings = {std::string(flag.name)};
+        if (flag.letter) {
+            spellings.push_back({'-', flag.letter});
+        }
+        for (const std::string& spelling : spellings) {
+            std::vector<std::string> line = {spelling};
+            Request request = Rewrite({}, {1});
+            zolt::CommandLine expected = request;
+            switch (flag.kind) {
+            case zolt::FlagKind::Switch:
+                // --json goes only with --show.
+                if (flag.member == &Request::json) {
+                    line.push_back("--show");
+                    request = With(request, &Request::show);
+                    request.files = {2};
+                }
+                expected = With(request, flag.member);
+                break;
+            case zolt::FlagKind::All:
+                request.options.set();
+                expected = request;
+                break;
+            case zolt::FlagKind::List:
+                line.push_back("3");
+                request = Rewrite({3}, {2});
+                expected = request;
+                break;
+            case zolt::FlagKind::Help:
+                expected = zolt::HelpRequest{};
+                break;
+            case zolt::FlagKind::Version:
+                expected = zolt::VersionRequest{};
+                break;
+            }
+            line.push_back("A.USG");
+            EXPECT_EQ(ReadCommandLine(line), expected) << spelling;
+        }
+        const std::string column = (flag.letter ? std::string{'-', flag.letter, ','} : "   ") +
+                                   " " + std::string(flag.name) +
+                                   (flag.kind == zolt::FlagKind::List ? " LIST" : "");
+        columns.insert(column);
+        for (const zolt::Language language : {zolt::Language::English, zolt::Language::Japanese}) {
+            for (const zolt::HelpSystem system :
+                 {zolt::HelpSystem::Posix, zolt::HelpSystem::Windows}) {
+                const std::string_view help = zolt::TextOf(
+                    system == zolt::HelpSystem::Windows ? flag.windowsHelp : flag.help, language);
+                const std::string text = zolt::HelpText(language, system);
+                const std::string row = "\n  " + column + "  ";
+                const std::size_t at = text.find(row);
+                ASSERT_NE(at, std::string::npos) << column;
+                const std::size_t start = text.find_first_not_of(' ', at + row.size());
+                EXPECT_EQ(text.substr(start, text.find('\n', start) - start),
+                          help.substr(0, help.find('\n')))
+                    << column;
+            }
+        }
+    }
+    for (const zolt::Language language : {zolt::Language::English, zolt::Language::Japanese}) {
+        std::istringstream help(zolt::HelpText(language, zolt::HelpSystem::Posix));
+        for (std::string line; std::getline(help, line);) {
+            if (line.starts_with("  -") || line.starts_with("      --")) {
+                const std::size_t gap = line.find("  ", line.find('-'));
+                EXPECT_TRUE(columns.contains(line.substr(2, gap - 2))) << line;
+            }
+        }
     }
 }
 

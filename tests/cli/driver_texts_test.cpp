@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <clocale>
 #include <set>
+#include <vector>
 
 namespace zolt {
 namespace {
@@ -143,12 +144,19 @@ TEST(HelpText, GivesEachSystemItsOwnWords) {
         EXPECT_NE(windows.find(w.windowsOnly), std::string::npos) << w.windowsOnly;
         EXPECT_EQ(posix.find(w.windowsOnly), std::string::npos) << w.windowsOnly;
     }
-    // Each Windows row stands for a row that --help shows, and the help is
-    // otherwise one text.
+    // Each Windows row, a flag's or a paragraph's, stands for a row that
+    // --help shows, and the help is otherwise one text.
+    std::vector<SystemRow> rows;
+    for (const Flag& flag : Flags) {
+        if (flag.windowsHelp != flag.help) {
+            rows.push_back({flag.help, flag.windowsHelp});
+        }
+    }
+    rows.insert(rows.end(), std::begin(WindowsRows), std::end(WindowsRows));
     for (const Language language : {Language::English, Language::Japanese}) {
         std::string windows = HelpText(language, HelpSystem::Windows);
         std::string posix = HelpText(language, HelpSystem::Posix);
-        for (const SystemRow& row : WindowsRows) {
+        for (const SystemRow& row : rows) {
             const std::string_view ours = TextOf(row.windows, language);
             const std::string_view theirs = TextOf(row.posix, language);
             const std::size_t windowsAt = windows.find(ours.substr(0, ours.find('\n')));
@@ -164,9 +172,9 @@ TEST(HelpText, GivesEachSystemItsOwnWords) {
 
 TEST(RefusalWords, EveryKindHasItsCodeAndWordsInBothLanguages) {
     const std::set<std::string_view> codes = {
-        "missing",      "not-a-file", "too-small", "unreadable", "read-only",     "busy",
-        "lock-refused", "foreign",    "changed",   "no-option",  "backup-failed", "write-failed",
-        "write-undone", "not-confirmed", "replaced"};
+        "missing",       "not-a-file",   "too-small",    "unreadable",    "read-only",
+        "busy",          "lock-refused", "foreign",      "changed",       "no-option",
+        "backup-failed", "write-failed", "write-undone", "not-confirmed", "replaced"};
     std::set<std::string_view> found;
     for (int kind = 0; kind < RefusalKindCount; ++kind) {
         const std::string_view code = RefusalCode(RefusalKind(kind));
