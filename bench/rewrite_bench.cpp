@@ -8,7 +8,7 @@
 // FOLDER (default: the current one) should be on the disk that holds saves:
 // on a memory file system fsync costs nothing.
 
-#include "rewrite_save_file.h"
+#include "rewrite/rewrite_save_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -4,8 +4,8 @@
 // the same Gothic face. Once the window has painted for the first time it
 // prints the monotonic clock in nanoseconds and ends.
 
-#include "application.h"
-#include "win_main.h"
+#include "ui/application.h"
+#include "ui/win_main.h"
 
 #include <QApplication>
 #include <QLabel>

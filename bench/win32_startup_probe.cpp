@@ -23,10 +23,10 @@
 // in (win32_startup_probe zolt PID), it first prints the peak memory of that
 // process, the VmHWM line of /proc/PID/status.
 
-#include "application.h"
-#include "control_table.h"
-#include "main_form.h"
-#include "text_conversion.h"
+#include "win32/application.h"
+#include "win32/control_table.h"
+#include "win32/main_form.h"
+#include "rewrite/text_conversion.h"
 
 #include <commctrl.h>
 

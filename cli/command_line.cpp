@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line.h"
+#include "cli/command_line.h"
 
-#include "option_list.h"
+#include "cli/option_list.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "driver_texts.h"
-#include "patch_table.h"
+#include "cli/driver_texts.h"
+#include "rewrite/patch_table.h"
 
 #include <cstddef>
 #include <span>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the driver says in English. The lines of --help are as wide as they
 // show; the manual page runs them together.
-#include "driver_texts.h"
+#include "cli/driver_texts.h"
 
 namespace zolt {
 namespace {

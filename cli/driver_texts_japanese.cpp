@@ -2,7 +2,7 @@
 // What the driver says in Japanese. The lines of --help are as wide as they
 // show (a full-width character takes two columns); the manual page runs
 // them together.
-#include "driver_texts.h"
+#include "cli/driver_texts.h"
 
 namespace zolt {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_text.h"
+#include "cli/help_text.h"
 
-#include "patch_table.h"
+#include "rewrite/patch_table.h"
 
 namespace zolt {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "command_line.h"
-#include "driver_texts.h"
+#include "cli/command_line.h"
+#include "cli/driver_texts.h"
 
 #include <algorithm>
 #include <array>

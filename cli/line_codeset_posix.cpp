@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "line_codeset.h"
+#include "cli/line_codeset.h"
 
-#include "checked_format.h"
-#include "text_conversion.h"
+#include "rewrite/checked_format.h"
+#include "rewrite/text_conversion.h"
 
 #include <algorithm>
 #include <cerrno>

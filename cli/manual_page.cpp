@@ -2,8 +2,8 @@
 // zolt-rewrite-manual LANGUAGE EPOCH: writes zolt-rewrite(1) in English (en)
 // or Japanese (ja) from the words of --help, dated by the epoch, so that the
 // page says what the program says and needs no locale to be made.
-#include "help_text.h"
-#include "patch_table.h"
+#include "cli/help_text.h"
+#include "rewrite/patch_table.h"
 
 #include <algorithm>
 #include <cstdio>

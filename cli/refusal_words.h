@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "driver_texts.h"
-#include "refusal.h"
-#include "save_fields.h"
+#include "cli/driver_texts.h"
+#include "rewrite/refusal.h"
+#include "rewrite/save_fields.h"
 
 #include <string>
 #include <string_view>

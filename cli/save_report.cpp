@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save_report.h"
+#include "cli/save_report.h"
 
-#include "checked_format.h"
-#include "patch_table.h"
-#include "save_fields.h"
-#include "text_conversion.h"
+#include "rewrite/checked_format.h"
+#include "rewrite/patch_table.h"
+#include "rewrite/save_fields.h"
+#include "rewrite/text_conversion.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stop_request.h"
+#include "cli/stop_request.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "driver_texts.h"
+#include "cli/driver_texts.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // The driver's own Japanese words for the errors that it meets, for a system
 // with no Japanese translation of its own: a C library whose Japanese locale
 // is not installed, a Windows without Japanese messages.
-#include "system_reason.h"
+#include "cli/system_reason.h"
 
 #include <cerrno>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system_reason.h"
+#include "cli/system_reason.h"
 
 #include <clocale>
 #include <cstring>

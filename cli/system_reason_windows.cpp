@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system_reason.h"
+#include "cli/system_reason.h"
 
-#include "text_conversion.h"
+#include "rewrite/text_conversion.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text_output.h"
+#include "cli/text_output.h"
 
-#include "line_codeset.h"
-#include "stop_request.h"
+#include "cli/line_codeset.h"
+#include "cli/stop_request.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text_output.h"
+#include "cli/text_output.h"
 
-#include "text_conversion.h"
+#include "rewrite/text_conversion.h"
 
 #include <io.h>
 #include <windows.h>

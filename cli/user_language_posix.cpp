@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "driver_texts.h"
+#include "cli/driver_texts.h"
 
 #include <cstdlib>
 

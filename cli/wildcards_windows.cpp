@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wildcards.h"
+#include "cli/wildcards.h"
 
 #include <algorithm>
 #include <string>

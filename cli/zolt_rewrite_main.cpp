@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zolt-rewrite: the rewrite without a window, one request per file.
 
-#include "checked_format.h"
-#include "command_line.h"
-#include "driver_texts.h"
-#include "help_text.h"
-#include "refusal_words.h"
-#include "rewrite_save_file.h"
-#include "save_fields.h"
-#include "save_report.h"
-#include "save_rewrite.h"
-#include "stop_request.h"
-#include "system_reason.h"
-#include "text_conversion.h"
-#include "text_output.h"
+#include "rewrite/checked_format.h"
+#include "cli/command_line.h"
+#include "cli/driver_texts.h"
+#include "cli/help_text.h"
+#include "cli/refusal_words.h"
+#include "rewrite/rewrite_save_file.h"
+#include "rewrite/save_fields.h"
+#include "cli/save_report.h"
+#include "rewrite/save_rewrite.h"
+#include "cli/stop_request.h"
+#include "cli/system_reason.h"
+#include "rewrite/text_conversion.h"
+#include "cli/text_output.h"
 #ifdef _WIN32
-#include "wildcards.h"
+#include "cli/wildcards.h"
 #endif
 
 #include <clocale>

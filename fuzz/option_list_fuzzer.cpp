@@ -3,8 +3,8 @@
 // option, holds nothing but digits, commas and dashes, and means what its
 // options listed one by one mean; one more item adds its option to an
 // accepted list and cannot mend a refused one.
-#include "fuzz_checks.h"
-#include "option_list.h"
+#include "fuzz/fuzz_checks.h"
+#include "cli/option_list.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // Any block and any choice of options: each option's fields hold the block's
 // bytes at the places that the save layout names, and FirstForeignField finds
 // the first of the chosen ones that is not all digits, or none when all are.
-#include "fuzz_checks.h"
-#include "save_fields.h"
-#include "save_layout.h"
+#include "fuzz/fuzz_checks.h"
+#include "rewrite/save_fields.h"
+#include "tests/support/save_layout.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,10 +4,10 @@
 // break, and each JSON report is one line of strict UTF-8 that parses, with no
 // raw control character, separator or control of direction inside, and with
 // the name's exact bytes where they are not UTF-8.
-#include "fuzz_checks.h"
-#include "patch_table.h"
-#include "save_report.h"
-#include "text_conversion.h"
+#include "fuzz/fuzz_checks.h"
+#include "rewrite/patch_table.h"
+#include "cli/save_report.h"
+#include "rewrite/text_conversion.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

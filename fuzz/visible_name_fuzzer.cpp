@@ -2,8 +2,8 @@
 // Any bytes, as a name: ValidUtf8 gives strict UTF-8 and keeps valid text as
 // it is, and VisibleName gives strict UTF-8 with nothing hidden, no line
 // break and nothing that reorders what follows.
-#include "fuzz_checks.h"
-#include "text_conversion.h"
+#include "fuzz/fuzz_checks.h"
+#include "rewrite/text_conversion.h"
 
 #include <algorithm>
 #include <cstddef>

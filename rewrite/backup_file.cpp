@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "backup_file.h"
+#include "rewrite/backup_file.h"
 
-#include "pending_copy.h"
+#include "rewrite/pending_copy.h"
 
 #include <string>
 

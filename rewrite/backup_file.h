@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "save_file.h"
+#include "rewrite/save_file.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "patch_table.h"
+#include "rewrite/patch_table.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "save_block.h"
+#include "rewrite/save_block.h"
 
 #include <array>
 #include <bitset>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "backup_file.h"
-#include "save_file.h"
+#include "rewrite/backup_file.h"
+#include "rewrite/save_file.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pending_copy.h"
+#include "rewrite/pending_copy.h"
 
 #include <io.h>
 #include <windows.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notice.h"
-#include "save_fields.h"
+#include "rewrite/notice.h"
+#include "rewrite/save_fields.h"
 
 #include <filesystem>
 #include <optional>

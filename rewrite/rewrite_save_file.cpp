@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rewrite_save_file.h"
+#include "rewrite/rewrite_save_file.h"
 
-#include "save_file.h"
-#include "save_rewrite.h"
+#include "rewrite/save_file.h"
+#include "rewrite/save_rewrite.h"
 
 #include <variant>
 

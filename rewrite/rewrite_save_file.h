@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notice.h"
-#include "patch_table.h"
-#include "refusal.h"
-#include "save_block.h"
+#include "rewrite/notice.h"
+#include "rewrite/patch_table.h"
+#include "rewrite/refusal.h"
+#include "rewrite/save_block.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save_block.h"
+#include "rewrite/save_block.h"
 
 namespace zolt {
 

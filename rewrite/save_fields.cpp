@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save_fields.h"
+#include "rewrite/save_fields.h"
 
-#include "checked_format.h"
+#include "rewrite/checked_format.h"
 
 #include <algorithm>
 #include <string>

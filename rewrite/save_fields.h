@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "patch_table.h"
+#include "rewrite/patch_table.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "refusal.h"
-#include "save_block.h"
+#include "rewrite/refusal.h"
+#include "rewrite/save_block.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save_file.h"
+#include "rewrite/save_file.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save_rewrite.h"
+#include "rewrite/save_rewrite.h"
 
-#include "backup_file.h"
+#include "rewrite/backup_file.h"
 
 #include <utility>
 

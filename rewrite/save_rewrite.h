@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notice.h"
-#include "patch_table.h"
-#include "refusal.h"
-#include "save_fields.h"
-#include "save_file.h"
+#include "rewrite/notice.h"
+#include "rewrite/patch_table.h"
+#include "rewrite/refusal.h"
+#include "rewrite/save_fields.h"
+#include "rewrite/save_file.h"
 
 #include <chrono>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text_conversion.h"
+#include "rewrite/text_conversion.h"
 
-#include "checked_format.h"
+#include "rewrite/checked_format.h"
 
 #include <algorithm>
 #include <cerrno>

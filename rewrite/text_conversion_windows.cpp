@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text_conversion.h"
+#include "rewrite/text_conversion.h"
 
 #include <windows.h>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
+#include "ui/application.h"
 
-#include "help_viewer.h"
-#include "japanese_text.h"
-#include "message_box.h"
-#include "notice.h"
-#include "window_texts.h"
+#include "ui/help_viewer.h"
+#include "ui/japanese_text.h"
+#include "ui/message_box.h"
+#include "rewrite/notice.h"
+#include "window/window_texts.h"
 
 #include <QIcon>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_viewer.h"
+#include "ui/help_viewer.h"
 
-#include "window_texts.h"
-#include "work_area.h"
+#include "window/window_texts.h"
+#include "ui/work_area.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "japanese_text.h"
+#include "ui/japanese_text.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
-#include "win_main.h"
+#include "ui/application.h"
+#include "ui/win_main.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);

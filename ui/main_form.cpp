@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_form.h"
+#include "ui/main_form.h"
 
-#include "application.h"
-#include "dropped_file.h"
-#include "main_window_table.h"
-#include "message_box.h"
-#include "notice.h"
-#include "open_dialog.h"
-#include "rewrite_request.h"
-#include "rewrite_save_file.h"
-#include "shown_name.h"
-#include "text_conversion.h"
-#include "window_texts.h"
-#include "work_area.h"
+#include "ui/application.h"
+#include "window/dropped_file.h"
+#include "window/main_window_table.h"
+#include "ui/message_box.h"
+#include "rewrite/notice.h"
+#include "ui/open_dialog.h"
+#include "window/rewrite_request.h"
+#include "rewrite/rewrite_save_file.h"
+#include "ui/shown_name.h"
+#include "rewrite/text_conversion.h"
+#include "window/window_texts.h"
+#include "ui/work_area.h"
 
 #include <QAction>
 #include <QCheckBox>

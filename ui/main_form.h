@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notice.h"
-#include "patch_table.h"
+#include "rewrite/notice.h"
+#include "rewrite/patch_table.h"
 
 #include <QMainWindow>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "message_box.h"
+#include "ui/message_box.h"
 
-#include "active_window.h"
-#include "notice.h"
+#include "ui/active_window.h"
+#include "rewrite/notice.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

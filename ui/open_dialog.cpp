@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "open_dialog.h"
+#include "ui/open_dialog.h"
 
-#include "active_window.h"
+#include "ui/active_window.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shown_name.h"
+#include "ui/shown_name.h"
 
-#include "text_conversion.h"
+#include "rewrite/text_conversion.h"
 
 #include <QByteArray>
 #include <QString>

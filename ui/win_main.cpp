@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "win_main.h"
+#include "ui/win_main.h"
 
-#include "application.h"
-#include "main_form.h"
+#include "ui/application.h"
+#include "ui/main_form.h"
 
 int WinMain(TApplication& application) {
     try {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "work_area.h"
+#include "ui/work_area.h"
 
 #include <QGuiApplication>
 #include <QScreen>

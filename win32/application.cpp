@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
+#include "win32/application.h"
 
-#include "notice.h"
-#include "system_library.h"
-#include "text_conversion.h"
-#include "window_texts.h"
+#include "rewrite/notice.h"
+#include "win32/system_library.h"
+#include "rewrite/text_conversion.h"
+#include "window/window_texts.h"
 
 #include <commctrl.h>
 #include <shellapi.h>

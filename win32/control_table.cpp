@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "control_table.h"
+#include "win32/control_table.h"
 
 #include <commctrl.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "main_window_table.h"
-#include "resource.h"
+#include "window/main_window_table.h"
+#include "win32/resource.h"
 
 #include <windows.h>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_form.h"
+#include "win32/main_form.h"
 
-#include "application.h"
-#include "dropped_file.h"
-#include "rewrite_request.h"
-#include "system_library.h"
-#include "text_conversion.h"
-#include "window_texts.h"
+#include "win32/application.h"
+#include "window/dropped_file.h"
+#include "window/rewrite_request.h"
+#include "win32/system_library.h"
+#include "rewrite/text_conversion.h"
+#include "window/window_texts.h"
 
 #include <commctrl.h>
 #include <shellapi.h>

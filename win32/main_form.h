@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "control_table.h"
-#include "open_dialog.h"
-#include "patch_table.h"
+#include "win32/control_table.h"
+#include "win32/open_dialog.h"
+#include "rewrite/patch_table.h"
 
 #include <array>
 #include <vector>

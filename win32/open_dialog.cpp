@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "open_dialog.h"
+#include "win32/open_dialog.h"
 
-#include "system_library.h"
-#include "text_conversion.h"
-#include "window_texts.h"
+#include "win32/system_library.h"
+#include "rewrite/text_conversion.h"
+#include "window/window_texts.h"
 
 #include <commdlg.h>
 

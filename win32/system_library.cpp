@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system_library.h"
+#include "win32/system_library.h"
 
-#include "application.h"
-#include "text_conversion.h"
+#include "win32/application.h"
+#include "rewrite/text_conversion.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // zolt.exe: builds the main window and runs it inside one error guard; the
 // exit code is always 0.
 
-#include "application.h"
-#include "main_form.h"
-#include "resource.h"
+#include "win32/application.h"
+#include "win32/main_form.h"
+#include "win32/resource.h"
 
 #include <commctrl.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dropped_file.h"
+#include "window/dropped_file.h"
 
-#include "window_texts.h"
+#include "window/window_texts.h"
 
 #include <system_error>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window_table.h"
+#include "window/main_window_table.h"
 
-#include "patch_table.h"
-#include "window_texts.h"
+#include "rewrite/patch_table.h"
+#include "window/window_texts.h"
 
 #include <algorithm>
 

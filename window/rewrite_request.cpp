@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rewrite_request.h"
+#include "window/rewrite_request.h"
 
-#include "refusal.h"
-#include "window_texts.h"
+#include "rewrite/refusal.h"
+#include "window/window_texts.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notice.h"
-#include "patch_table.h"
-#include "save_rewrite.h"
+#include "rewrite/notice.h"
+#include "rewrite/patch_table.h"
+#include "rewrite/save_rewrite.h"
 
 #include <filesystem>
 #include <optional>

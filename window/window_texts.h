@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notice.h"
-#include "save_fields.h"
-#include "text_conversion.h"
+#include "rewrite/notice.h"
+#include "rewrite/save_fields.h"
+#include "rewrite/text_conversion.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as users type it: each line of the tables, the request
 // it makes or the usage error it gets.
-#include "command_line.h"
-#include "help_text.h"
+#include "cli/command_line.h"
+#include "cli/help_text.h"
 
 #include <gtest/gtest.h>
 

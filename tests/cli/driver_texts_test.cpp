@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's words: every text in both languages, the codes that scripts
 // read, and the language that a locale asks for.
-#include "driver_texts.h"
-#include "help_text.h"
-#include "refusal_words.h"
-#include "system_reason.h"
+#include "cli/driver_texts.h"
+#include "cli/help_text.h"
+#include "cli/refusal_words.h"
+#include "cli/system_reason.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save_report.h"
+#include "cli/save_report.h"
 
-#include "text_conversion.h"
+#include "rewrite/text_conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "backup_file.h"
+#include "rewrite/backup_file.h"
 
-#include "temp_files.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // On Windows the share modes of the opens decide what other programs may do
 // to a save that a rewrite holds, and whether a rewrite may take a save that
 // another program holds.
-#include "rewrite_save_file.h"
-#include "save_layout.h"
-#include "save_rewrite.h"
-#include "temp_files.h"
+#include "rewrite/rewrite_save_file.h"
+#include "tests/support/save_layout.h"
+#include "rewrite/save_rewrite.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 

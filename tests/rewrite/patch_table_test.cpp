@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "patch_table.h"
+#include "rewrite/patch_table.h"
 
-#include "save_layout.h"
-#include "temp_files.h"
+#include "tests/support/save_layout.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 

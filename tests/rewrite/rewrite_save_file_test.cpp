@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rewrite_save_file.h"
+#include "rewrite/rewrite_save_file.h"
 
-#include "no_file_names.h"
-#include "save_layout.h"
-#include "save_rewrite.h"
-#include "temp_files.h"
+#include "tests/support/no_file_names.h"
+#include "tests/support/save_layout.h"
+#include "rewrite/save_rewrite.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save_fields.h"
+#include "rewrite/save_fields.h"
 
-#include "save_layout.h"
+#include "tests/support/save_layout.h"
 
 #include <gtest/gtest.h>
 

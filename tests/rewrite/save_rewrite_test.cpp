@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save_rewrite.h"
+#include "rewrite/save_rewrite.h"
 
-#include "no_file_names.h"
-#include "save_layout.h"
-#include "temp_files.h"
+#include "tests/support/no_file_names.h"
+#include "tests/support/save_layout.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text_conversion.h"
+#include "rewrite/text_conversion.h"
 
-#include "name_displays.h"
+#include "tests/support/name_displays.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expected_window.h"
+#include "tests/support/expected_window.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "no_file_names.h"
+#include "tests/support/no_file_names.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "refusal.h"
-#include "temp_files.h"
+#include "rewrite/refusal.h"
+#include "tests/support/temp_files.h"
 
 #include <filesystem>
 #include <optional>

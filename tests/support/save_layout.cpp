@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save_layout.h"
+#include "tests/support/save_layout.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "temp_files.h"
+#include "tests/support/temp_files.h"
 
 #include <fstream>
 #include <iterator>

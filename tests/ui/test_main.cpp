@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "test_main.h"
-#include "application.h"
+#include "tests/ui/test_main.h"
+#include "ui/application.h"
 
 #include <QTest>
 

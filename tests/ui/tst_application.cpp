@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
-#include "main_form.h"
+#include "ui/application.h"
+#include "ui/main_form.h"
 
-#include "modal_box.h"
-#include "test_main.h"
+#include "tests/ui/modal_box.h"
+#include "tests/ui/test_main.h"
 
 #include <QAction>
 #include <QFont>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
-#include "help_viewer.h"
-#include "main_form.h"
+#include "ui/application.h"
+#include "ui/help_viewer.h"
+#include "ui/main_form.h"
 
-#include "modal_box.h"
-#include "notice.h"
-#include "test_main.h"
-#include "window_texts.h"
+#include "tests/ui/modal_box.h"
+#include "rewrite/notice.h"
+#include "tests/ui/test_main.h"
+#include "window/window_texts.h"
 
 #include <QAction>
 #include <QFile>

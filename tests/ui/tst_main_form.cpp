@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_form.h"
+#include "ui/main_form.h"
 
-#include "expected_window.h"
-#include "foreign_save_cases.h"
-#include "modal_box.h"
-#include "name_displays.h"
-#include "open_dialog.h"
-#include "save_layout.h"
-#include "test_main.h"
+#include "tests/support/expected_window.h"
+#include "tests/support/foreign_save_cases.h"
+#include "tests/ui/modal_box.h"
+#include "tests/support/name_displays.h"
+#include "ui/open_dialog.h"
+#include "tests/support/save_layout.h"
+#include "tests/ui/test_main.h"
 
 #include <QAction>
 #include <QCheckBox>

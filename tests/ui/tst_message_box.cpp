@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "message_box.h"
+#include "ui/message_box.h"
 
-#include "modal_box.h"
-#include "test_main.h"
+#include "tests/ui/modal_box.h"
+#include "tests/ui/test_main.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

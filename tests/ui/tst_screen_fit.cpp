@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a real X display with a window manager, which frames it; run
 // on screens of several sizes and scale factors.
-#include "help_viewer.h"
-#include "main_form.h"
+#include "ui/help_viewer.h"
+#include "ui/main_form.h"
 
-#include "test_main.h"
+#include "tests/ui/test_main.h"
 
 #include <QApplication>
 #include <QScreen>

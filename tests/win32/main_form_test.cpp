@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
-#include "main_form.h"
-#include "patch_table.h"
-#include "system_library.h"
-#include "text_conversion.h"
-#include "window_texts.h"
+#include "win32/application.h"
+#include "win32/main_form.h"
+#include "rewrite/patch_table.h"
+#include "win32/system_library.h"
+#include "rewrite/text_conversion.h"
+#include "window/window_texts.h"
 
-#include "expected_window.h"
-#include "foreign_save_cases.h"
-#include "name_displays.h"
-#include "save_layout.h"
-#include "temp_files.h"
+#include "tests/support/expected_window.h"
+#include "tests/support/foreign_save_cases.h"
+#include "tests/support/name_displays.h"
+#include "tests/support/save_layout.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 

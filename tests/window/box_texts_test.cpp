@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "notice.h"
-#include "window_texts.h"
+#include "rewrite/notice.h"
+#include "window/window_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dropped_file.h"
+#include "window/dropped_file.h"
 
-#include "temp_files.h"
-#include "window_texts.h"
+#include "tests/support/temp_files.h"
+#include "window/window_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rewrite_request.h"
+#include "window/rewrite_request.h"
 
-#include "foreign_save_cases.h"
-#include "save_layout.h"
-#include "temp_files.h"
+#include "tests/support/foreign_save_cases.h"
+#include "tests/support/save_layout.h"
+#include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 
