@@ -4,7 +4,7 @@
 # helpers that wait with a time limit. The screen is 1280x1024 unless
 # X_SCREEN_SIZE gives another WIDTHxHEIGHT.
 
-require Xvfb xdotool openbox dbus-daemon
+require Xvfb xdotool openbox dbus-daemon xwininfo
 x_dir=$(mktemp -d)
 at_exit 'rm -rf "$x_dir"'
 # wait_for_file TEST FILE: [ TEST FILE ] holds within 10 seconds (TEST is -e or -s).
