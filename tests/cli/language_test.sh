@@ -9,6 +9,7 @@
 set -u
 driver=("$@")
 . "$(dirname "$0")/../lib/checks.sh"
+require python3
 windows=false
 case "${driver[*]}" in *.exe) windows=true ;; esac
 
@@ -39,6 +40,18 @@ else
     missing_ja="そのようなファイルやディレクトリはありません"
 fi
 
+# The C library words a reason in Japanese only where the ja_JP.UTF-8 locale
+# is installed (build chroots often have none): the cases that expect its
+# words are then left out, and the rest run. Wine has words of its own.
+system_japanese=true
+$windows || has_locale ja_JP.UTF-8 || system_japanese=false
+# left_out CASE WORDS: whether WORDS hold the system's Japanese reason where
+# the C library cannot give it; the output names the case left out.
+left_out() {
+    ! $system_japanese && [[ $2 == *"$missing_ja"* ]] || return 1
+    echo "# skipped: $1 (the C library has no ja_JP.UTF-8 locale here)"
+}
+
 # Each refusal: what, the flags, the file, the English words, the Japanese.
 while IFS='|' read -r what flags file english japanese; do
     [ -n "$what" ] || continue
@@ -50,6 +63,7 @@ while IFS='|' read -r what flags file english japanese; do
             locale=C.UTF-8 words=$(eval "printf %s \"$english\"")
         else
             locale=ja_JP.UTF-8 words=$(eval "printf %s \"$japanese\"")
+            ! left_out "$what, ja" "$words" || continue
         fi
         under $locale "${driver[@]}" $flags "$file"
         check "$what, $language: exit 1" status_is 1
@@ -154,6 +168,7 @@ check "--help, ja: the characters' names as the table gives them" grep -q '^   1
 # --json: the same codes in both languages, the text in the user's.
 for language in en ja; do
     [ $language = en ] && locale=C.UTF-8 || locale=ja_JP.UTF-8
+    [ $language = en ] || ! left_out "--json, ja" "$missing_ja" || continue
     under $locale "${driver[@]}" --show --json "$work/MISSING.USG" "$save" "$work/FOREIGN.USG"
     check "--json, $language: exit 1" status_is 1
     check "--json, $language: the codes and the words" python3 - "$work/out" $language \
@@ -196,6 +211,7 @@ if ! $windows; then
     mkdir "$work/no-locales"
     own_missing="そのようなファイルもディレクトリもありません"
     while IFS='|' read -r variables reason; do
+        ! left_out "missing file, $variables" "$reason" || continue
         # The C library's newlocale keeps the path that LOCPATH gave it when
         # it finds no locale there: a leak of its own, not the driver's.
         leaks=()

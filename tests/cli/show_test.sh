@@ -9,6 +9,7 @@ set -u
 export LC_ALL=C.UTF-8 # the driver's English words, whatever the caller's locale
 driver=("$@")
 . "$(dirname "$0")/../lib/checks.sh"
+require python3
 windows=false
 case "${driver[*]}" in *.exe) windows=true ;; esac
 # The system's reason for a missing file, as each system words it.

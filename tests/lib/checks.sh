@@ -100,16 +100,25 @@ check() {
     fi
 }
 
-# require COMMAND...: the test cannot run, and fails, without these.
+# A test that cannot run here ends with this status, which CTest reports as
+# skipped (SKIP_RETURN_CODE), not failed.
+skip_status=77
+
+# require COMMAND...: the test cannot run without these, and is skipped.
 require() {
     local command
     for command in "$@"; do
         command -v "$command" >/dev/null || {
-            echo "$command is needed for this test"
-            exit 1
+            echo "skipped: $command is needed for this test"
+            exit "$skip_status"
         }
     done
 }
+
+# has_locale NAME: whether the C library loads the locale NAME, as locale -a
+# would list it where locales are generated; asked by loading it, so that
+# LOCPATH counts too.
+has_locale() { [ -z "$(LC_ALL=$1 locale 2>&1 >/dev/null)" ]; }
 
 # layout_writes NUMBER: what option NUMBER (1 to 16) must write, as lines of
 # "OFFSET DIGITS", from the save layout's table (tests/support/save_layout.txt),

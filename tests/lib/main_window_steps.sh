@@ -41,7 +41,8 @@ start_choosing() {
     dialog=$(wait_for_window '^(Open|開く)$')
     check "Ctrl+O opens the dialog" [ -n "$dialog" ]
     type_to "$dialog" "$name"
-    # A completion list that pops up for the typed name takes the first Return.
+    # A completion list that pops up for the typed name takes the first Return;
+    # a dialog already on its way out is sent none again (keys_to fails).
     for _ in 1 2 3; do
         keys_to "$dialog" Return
         wait_until_gone '^(Open|開く)$' 3 && break

@@ -4,11 +4,16 @@
 # helpers that wait with a time limit. The screen is 1280x1024 unless
 # X_SCREEN_SIZE gives another WIDTHxHEIGHT.
 
-require Xvfb xdotool openbox dbus-daemon
+require Xvfb xdotool openbox dbus-daemon xwininfo
 x_dir=$(mktemp -d)
 at_exit 'rm -rf "$x_dir"'
-# wait_for_file TEST FILE: [ TEST FILE ] holds within 10 seconds (TEST is -e or -s).
-wait_for_file() { timeout 10 sh -c "until [ $1 '$2' ]; do sleep 0.1; done"; }
+
+# Every wait ends as soon as its state holds; the limit only ends a wait for a
+# state that does not come, and is long enough for a builder under load.
+wait_limit=90
+
+# wait_for_file TEST FILE: [ TEST FILE ] holds in time (TEST is -e or -s).
+wait_for_file() { timeout "$wait_limit" sh -c "until [ $1 '$2' ]; do sleep 0.1; done"; }
 
 service Xvfb -displayfd 3 -screen 0 "${X_SCREEN_SIZE:-1280x1024}x24" -nolisten tcp 3>"$x_dir/display" 2>"$x_dir/xvfb.log"
 wait_for_file -s "$x_dir/display"
@@ -36,15 +41,21 @@ if [ -n "${WINEPREFIX:-}" ] && command -v wineserver >/dev/null; then
 fi
 
 # wait_for_window TITLE_REGEX: prints the id of the visible window, or fails
-# after 20 seconds.
-wait_for_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# in time.
+wait_for_window() { timeout "$wait_limit" xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 
 # wait_until_gone TITLE_REGEX [SECONDS]: no visible window has that title any
-# more, within SECONDS (20 unless given).
-wait_until_gone() { timeout "${2:-20}" sh -c "while xdotool search --onlyvisible --name '$1' >/dev/null; do sleep 0.1; done"; }
+# more, within SECONDS (the usual limit unless given).
+wait_until_gone() { timeout "${2:-$wait_limit}" sh -c "while xdotool search --onlyvisible --name '$1' >/dev/null; do sleep 0.1; done"; }
 
-# wait_until_active WINDOW: the window manager has made WINDOW active again.
-wait_until_active() { timeout 20 sh -c "until [ \"\$(xdotool getactivewindow)\" = $1 ]; do sleep 0.1; done"; }
+# wait_until_active WINDOW: the window manager has made WINDOW active again;
+# fails at once when WINDOW is no longer shown, as it cannot become active.
+wait_until_active() {
+    timeout "$wait_limit" sh -c "until [ \"\$(xdotool getactivewindow)\" = $1 ]; do
+        xwininfo -id $1 2>/dev/null | grep -q 'Map State: IsViewable' || exit 1
+        sleep 0.1
+    done"
+}
 
 # keys_to WINDOW KEY...: activates WINDOW, waits until it is the active one,
 # and only then presses the keys, so that they cannot reach another window.
@@ -63,10 +74,10 @@ type_to() {
     wait_until_active "$1" && xdotool type --delay 10 "$2"
 }
 
-# wait_for_exit PID: fails when the process is still running after 20 seconds;
-# its exit status is left in $exit_status.
+# wait_for_exit PID: fails when the process is still running after the usual
+# limit; its exit status is left in $exit_status.
 wait_for_exit() {
-    for _ in $(seq 200); do
+    for _ in $(seq $((wait_limit * 10))); do
         if ! kill -0 "$1" 2>/dev/null; then
             wait "$1"
             exit_status=$?
