@@ -53,7 +53,8 @@ std::string HelpText(Language language, HelpSystem system) {
         std::string(TextOf(Text::HelpUsage, language)) + " " + std::string(Synopses[0]) + "\n" +
         std::string(TextOf(Text::HelpOr, language)) + " " + std::string(Synopses[1]) + "\n" +
         std::string(TextOf(Text::HelpSummary, language)) + "\n\n";
-    for (const Flag& flag : HelpFlags) {
+    for (const Flag* row : HelpFlags) {
+        const Flag& flag = *row;
         std::string column = "  " + FlagColumn(flag);
         column.resize(std::max(column.size() + 2, DescriptionColumn), ' ');
         help += column + Indented(FlagHelp(flag, language, system), DescriptionColumn) + "\n";

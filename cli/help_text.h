@@ -4,7 +4,6 @@
 #include "cli/command_line.h"
 #include "cli/driver_texts.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -21,10 +20,15 @@ inline constexpr std::string_view Synopses[] = {
 // The flags in the order that --help and the manual page give them: the
 // list first, as the synopsis begins with it, then the others in theirs.
 inline constexpr auto HelpFlags = [] {
-    std::array<Flag, std::size(Flags)> flags{};
-    const auto isList = [](const Flag& flag) { return flag.kind == FlagKind::List; };
-    const auto rest = std::ranges::copy_if(Flags, flags.begin(), isList).out;
-    std::ranges::remove_copy_if(Flags, rest, isList);
+    std::array<const Flag*, std::size(Flags)> flags{};
+    std::size_t next = 0;
+    for (const bool list : {true, false}) {
+        for (const Flag& flag : Flags) {
+            if ((flag.kind == FlagKind::List) == list) {
+                flags[next++] = &flag;
+            }
+        }
+    }
     return flags;
 }();
 

@@ -176,7 +176,8 @@ std::string Page(Language language, const std::string& date) {
     }
     page += ".fi\n" + Heading(Text::ManDescription, language) + block(text(Text::HelpSummary));
     page += Heading(Text::ManOptions, language);
-    for (const zolt::Flag& flag : zolt::HelpFlags) {
+    for (const zolt::Flag* row : zolt::HelpFlags) {
+        const zolt::Flag& flag = *row;
         std::string column = zolt::FlagColumn(flag);
         column.erase(0, column.find_first_not_of(' '));
         page += ".TP\n.B " + Roff(column) + "\n" +
