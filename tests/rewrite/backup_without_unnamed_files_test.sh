@@ -187,16 +187,20 @@ while IFS='|' read -r tmpfile_error noreplace_error flags fault status left word
     save="$folder/$name"
     make_save "$save" 100000
     cp "$save" "$work/original"
+    # The copy's reads are counted among the reads of the save alone: the
+    # sanitizers' run time makes reads of its own, more in some runs.
+    only=()
+    [[ $fault != read:* ]] || only=(-P "$save")
     if [[ $fault == *COPY* ]]; then
         call=${fault%%:*}
-        strace_options=(-e trace="$call")
+        strace_options=("${only[@]}" -e trace="$call")
         run_lacking $flags -a "$save"
         chunk=$(grep -nE "^$call\([0-9]+<[^>]*>(\(deleted\))?, .*, 65536\) += " "$work/trace" | head -n 1 | cut -d: -f1)
         fault=${fault/COPY/$(head -n "${chunk:-0}" "$work/trace" | grep -c "^$call(")}
         rm -f "$save".bak*
         cp "$work/original" "$save"
     fi
-    strace_options=(-e trace="${fault%%:*}" -e inject="$fault")
+    strace_options=("${only[@]}" -e trace="${fault%%:*}" -e inject="$fault")
     run_lacking $flags -a "$save"
     check "$what: exit $status" status_is "$status"
     if [ "$status" = 0 ]; then
