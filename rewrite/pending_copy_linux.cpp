@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rewrite/pending_copy.h"
 
+#include "rewrite/save_file_linux.h"
+
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -128,7 +130,7 @@ PendingCopy::PendingCopy(const std::filesystem::path& file, const SaveFile& sour
     // write clears them too but for root. The times come last, since every
     // byte written would change them; they are those from before the save
     // was read, as cp -p keeps them.
-    const struct statx& status = source.status();
+    const struct statx& status = source.system().status;
     const bool bothKept = GiveOwnerAndGroup(descriptor_, status) == Kept::OwnerAndGroup;
     const mode_t mode = status.stx_mode & (bothKept ? 07777 : 0777);
     const timespec times[] = {TimeOf(status, STATX_ATIME, status.stx_atime),

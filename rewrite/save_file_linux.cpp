@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rewrite/save_file.h"
+#include "rewrite/save_file_linux.h"
 
 #include <cerrno>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -16,6 +17,11 @@ namespace {
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
+}
+
+// As LastError, for a C library call that might fail without saying why.
+std::error_code CError() {
+    return {errno ? errno : EIO, std::generic_category()};
 }
 
 // The name under which the system opens an open file again: the same file,
@@ -63,8 +69,17 @@ std::optional<std::error_code> WhyNotOpenForUpdate(int path, const struct statx&
 
 } // namespace
 
+void SaveFile::SystemStateDeleter::operator()(SystemState* state) const {
+    if (state->writer >= 0) {
+        ::close(state->writer);
+    }
+    delete state;
+}
+
 std::optional<Refusal> SaveFile::Open(const std::filesystem::path& name, SaveAccess access,
                                       std::chrono::milliseconds lockWait) {
+    system_.reset(new SystemState);
+    struct statx& status = system_->status;
     // A descriptor that only names the file: opening a FIFO or a device for
     // reading or writing would already act on it.
     const int path = ::open(name.c_str(), O_PATH | O_CLOEXEC);
@@ -73,19 +88,19 @@ std::optional<Refusal> SaveFile::Open(const std::filesystem::path& name, SaveAcc
     }
     constexpr unsigned wanted =
         STATX_TYPE | STATX_MODE | STATX_INO | STATX_UID | STATX_GID | STATX_ATIME | STATX_MTIME;
-    if (statx(path, "", AT_EMPTY_PATH, wanted, &status_) != 0) {
+    if (statx(path, "", AT_EMPTY_PATH, wanted, &status) != 0) {
         const std::error_code error = LastError();
         ::close(path);
         return NotAFile(std::filesystem::file_type::not_found, error);
     }
-    if (!S_ISREG(status_.stx_mode)) {
+    if (!S_ISREG(status.stx_mode)) {
         ::close(path);
-        return NotAFile(S_ISDIR(status_.stx_mode) ? std::filesystem::file_type::directory
-                                                  : std::filesystem::file_type::unknown,
+        return NotAFile(S_ISDIR(status.stx_mode) ? std::filesystem::file_type::directory
+                                                 : std::filesystem::file_type::unknown,
                         {});
     }
     if (access == SaveAccess::Update) {
-        if (const auto error = WhyNotOpenForUpdate(path, status_)) {
+        if (const auto error = WhyNotOpenForUpdate(path, status)) {
             ::close(path);
             return Refusal{RefusalKind::ReadOnly, Notices::OpenFailed, *error};
         }
@@ -132,8 +147,9 @@ std::optional<Refusal> SaveFile::ReadBlock(SaveBlock& block) {
 // Opened for writing only now, once no check can refuse the request any
 // more, and through the open file, so that it is the same file.
 std::optional<Refusal> SaveFile::OpenForWriting() {
-    writer_ = ::open(ReopenName(fileno(stream())).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (writer_ < 0) {
+    int& writer = system_->writer;
+    writer = ::open(ReopenName(fileno(stream())).c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (writer < 0) {
         return Refusal{RefusalKind::ReadOnly, Notices::OpenFailed, LastError()};
     }
     return std::nullopt;
@@ -146,16 +162,16 @@ SaveFile::NameCheck SaveFile::NamedBy(const std::filesystem::path& name) const {
         const bool gone = errno == ENOENT || errno == ENOTDIR;
         return {false, gone ? std::error_code() : LastError()};
     }
-    return {(now.stx_mask & status_.stx_mask & STATX_INO) && now.stx_ino == status_.stx_ino &&
-                now.stx_dev_major == status_.stx_dev_major &&
-                now.stx_dev_minor == status_.stx_dev_minor,
+    const struct statx& open = system_->status;
+    return {(now.stx_mask & open.stx_mask & STATX_INO) && now.stx_ino == open.stx_ino &&
+                now.stx_dev_major == open.stx_dev_major && now.stx_dev_minor == open.stx_dev_minor,
             {}};
 }
 
 std::error_code SaveFile::WriteBlock(const SaveBlock& block, std::size_t& written) {
     for (written = 0; written < SaveBlockSize;) {
-        const ssize_t count =
-            ::pwrite(writer_, block.data() + written, SaveBlockSize - written, off_t(written));
+        const ssize_t count = ::pwrite(system_->writer, block.data() + written,
+                                       SaveBlockSize - written, off_t(written));
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -168,7 +184,7 @@ std::error_code SaveFile::WriteBlock(const SaveBlock& block, std::size_t& writte
 }
 
 std::error_code SaveFile::Sync() {
-    return ::fsync(writer_) == 0 ? std::error_code() : LastError();
+    return ::fsync(system_->writer) == 0 ? std::error_code() : LastError();
 }
 
 std::optional<std::uintmax_t> SaveFile::Length() const {
@@ -177,6 +193,19 @@ std::optional<std::uintmax_t> SaveFile::Length() const {
         return std::nullopt;
     }
     return std::uintmax_t(status.st_size);
+}
+
+std::error_code SaveFile::Close() {
+    std::error_code error;
+    errno = 0;
+    if (system_ && system_->writer >= 0 && ::close(std::exchange(system_->writer, -1)) != 0) {
+        error = CError();
+    }
+    if (stream_ && std::fclose(stream_.release()) != 0 && !error) {
+        error = CError();
+    }
+    system_.reset();
+    return error;
 }
 
 } // namespace zolt

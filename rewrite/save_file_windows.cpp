@@ -76,6 +76,13 @@ bool IsRegularFile(HANDLE file) {
 
 } // namespace
 
+// The handle was opened for update at once, so the stream is all there is.
+struct SaveFile::SystemState {};
+
+void SaveFile::SystemStateDeleter::operator()(SystemState* state) const {
+    delete state;
+}
+
 std::optional<Refusal> SaveFile::Open(const std::filesystem::path& name, SaveAccess access,
                                       std::chrono::milliseconds lockWait) {
     // One wait for both: for another program to let go of the file, and for
@@ -195,6 +202,11 @@ std::optional<std::uintmax_t> SaveFile::Length() const {
         return std::nullopt;
     }
     return std::uintmax_t(size.QuadPart);
+}
+
+std::error_code SaveFile::Close() {
+    errno = 0;
+    return stream_ && std::fclose(stream_.release()) != 0 ? CError() : std::error_code();
 }
 
 } // namespace zolt
