@@ -26,7 +26,7 @@
 #include "win32/application.h"
 #include "win32/control_table.h"
 #include "win32/main_form.h"
-#include "rewrite/text_conversion.h"
+#include "rewrite/text_conversion_windows.h"
 
 #include <commctrl.h>
 

@@ -2,7 +2,7 @@
 #include "cli/line_codeset.h"
 
 #include "rewrite/checked_format.h"
-#include "rewrite/text_conversion.h"
+#include "rewrite/text_conversion_linux.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -6,6 +6,10 @@
 #include "rewrite/save_fields.h"
 #include "rewrite/text_conversion.h"
 
+#ifdef _WIN32
+#include "rewrite/text_conversion_windows.h"
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/system_reason.h"
 
-#include "rewrite/text_conversion.h"
+#include "rewrite/text_conversion_windows.h"
 
 #include <windows.h>
 

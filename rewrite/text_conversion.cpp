@@ -4,13 +4,7 @@
 #include "rewrite/checked_format.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <iterator>
-
-#ifndef _WIN32
-#include <iconv.h>
-#include <langinfo.h>
-#endif
 
 namespace zolt {
 namespace {
@@ -92,6 +86,11 @@ bool IsInvisible(char32_t code) {
     return after != std::end(Invisible) && after->first <= code;
 }
 
+NamePiece::Kind KindOf(char32_t code) {
+    using enum NamePiece::Kind;
+    return IsControl(code) ? Control : IsInvisible(code) ? Invisible : Text;
+}
+
 // The windows' form of a piece that shows as an escape.
 std::string Escape(const NamePiece& piece) {
     char escape[16];
@@ -140,11 +139,75 @@ std::string ShellEscape(const NamePiece& piece) {
     return octal;
 }
 
-// The name quoted as ShellName says, from its pieces as they read: what needs
-// quoting is decided on the name's own bytes, as ls and the shell do, so that
-// a byte that is special to the shell is one even inside a character of
-// another codeset.
-std::string Quoted(std::string_view text, const std::vector<NamePiece>& pieces) {
+} // namespace
+
+bool IsDirectionControl(char32_t code) {
+    return (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0x200e || code == 0x200f || code == 0x061c;
+}
+
+std::filesystem::path PathFromUtf8(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string ValidUtf8(std::string_view text) {
+    std::string valid;
+    valid.reserve(text.size());
+    while (!text.empty()) {
+        const Sequence sequence = FirstSequence(text);
+        valid += sequence.valid ? text.substr(0, sequence.length) : Replacement;
+        text.remove_prefix(sequence.length);
+    }
+    return valid;
+}
+
+std::vector<NamePiece> NamePieces(std::string_view name) {
+    using enum NamePiece::Kind;
+    std::vector<NamePiece> pieces;
+    for (std::size_t at = 0; at < name.size();) {
+        const Sequence sequence = FirstSequence(name.substr(at));
+        if (!sequence.valid) {
+            for (std::size_t byte = at; byte < at + sequence.length; ++byte) {
+                pieces.push_back({Byte, name.substr(byte, 1), 0});
+            }
+        } else if (const NamePiece::Kind kind = KindOf(sequence.code); kind != Text) {
+            pieces.push_back({kind, name.substr(at, sequence.length), sequence.code});
+        } else if (!pieces.empty() && pieces.back().kind == Text) {
+            pieces.back().bytes = name.substr(at - pieces.back().bytes.size(),
+                                              pieces.back().bytes.size() + sequence.length);
+        } else {
+            pieces.push_back({Text, name.substr(at, sequence.length), 0});
+        }
+        at += sequence.length;
+    }
+    return pieces;
+}
+
+std::string VisibleName(std::string_view text) {
+    std::string visible;
+    visible.reserve(text.size());
+    for (const NamePiece& piece : NamePieces(text)) {
+        if (piece.kind != NamePiece::Kind::Text) {
+            visible += Escape(piece);
+            continue;
+        }
+        for (std::size_t at = 0; at < piece.bytes.size(); ++at) {
+            const bool escaped =
+                piece.bytes[at] == '<' && ReadsAsEscape(piece.bytes.substr(at + 1));
+            visible += escaped ? std::string_view("<U+003C>") : piece.bytes.substr(at, 1);
+        }
+    }
+    return visible;
+}
+
+std::string ShellName(std::string_view text) {
+    return ShellName(text, NamePieces(text));
+}
+
+// What needs quoting is decided on the name's own bytes, as ls and the shell
+// do: a byte special to the shell is one even inside a character of another
+// codeset.
+std::string ShellName(std::string_view text, const std::vector<NamePiece>& pieces) {
     if (text.empty()) {
         return "''";
     }
@@ -194,193 +257,16 @@ std::string Quoted(std::string_view text, const std::vector<NamePiece>& pieces) 
     return quoted + "'";
 }
 
-} // namespace
-
-bool IsDirectionControl(char32_t code) {
-    return (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069) ||
-           code == 0x200e || code == 0x200f || code == 0x061c;
-}
-
-std::filesystem::path PathFromUtf8(std::string_view text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
-std::string Utf8OfPath(const std::filesystem::path& path) {
-#ifdef _WIN32
-    // path::u8string() throws on an unpaired surrogate, which a Windows name
-    // may hold; the system's conversion shows it as U+FFFD.
-    return Utf8(path.native());
-#else
-    return path.native();
-#endif
-}
-
-std::string ValidUtf8(std::string_view text) {
-    std::string valid;
-    valid.reserve(text.size());
-    while (!text.empty()) {
-        const Sequence sequence = FirstSequence(text);
-        valid += sequence.valid ? text.substr(0, sequence.length) : Replacement;
-        text.remove_prefix(sequence.length);
+std::optional<NamePiece> PieceOfCharacter(std::string_view character) {
+    if (character.empty()) {
+        return std::nullopt;
     }
-    return valid;
-}
-
-std::vector<NamePiece> NamePieces(std::string_view name) {
-    using enum NamePiece::Kind;
-    std::vector<NamePiece> pieces;
-    for (std::size_t at = 0; at < name.size();) {
-        const Sequence sequence = FirstSequence(name.substr(at));
-        if (!sequence.valid) {
-            for (std::size_t byte = at; byte < at + sequence.length; ++byte) {
-                pieces.push_back({Byte, name.substr(byte, 1), 0});
-            }
-        } else if (IsControl(sequence.code) || IsInvisible(sequence.code)) {
-            pieces.push_back({IsControl(sequence.code) ? Control : Invisible,
-                              name.substr(at, sequence.length), sequence.code});
-        } else if (!pieces.empty() && pieces.back().kind == Text) {
-            pieces.back().bytes = name.substr(at - pieces.back().bytes.size(),
-                                              pieces.back().bytes.size() + sequence.length);
-        } else {
-            pieces.push_back({Text, name.substr(at, sequence.length), 0});
-        }
-        at += sequence.length;
+    const Sequence sequence = FirstSequence(character);
+    if (!sequence.valid || sequence.length != character.size()) {
+        return std::nullopt;
     }
-    return pieces;
-}
-
-std::string VisibleName(std::string_view text) {
-    std::string visible;
-    visible.reserve(text.size());
-    for (const NamePiece& piece : NamePieces(text)) {
-        if (piece.kind != NamePiece::Kind::Text) {
-            visible += Escape(piece);
-            continue;
-        }
-        for (std::size_t at = 0; at < piece.bytes.size(); ++at) {
-            const bool escaped =
-                piece.bytes[at] == '<' && ReadsAsEscape(piece.bytes.substr(at + 1));
-            visible += escaped ? std::string_view("<U+003C>") : piece.bytes.substr(at, 1);
-        }
-    }
-    return visible;
-}
-
-std::string ShellName(std::string_view text) {
-    return Quoted(text, NamePieces(text));
-}
-
-std::string VisiblePath(const std::filesystem::path& path) {
-#ifdef _WIN32
-    // Utf8 would make each surrogate without its pair U+FFFD, as a name may
-    // also hold; the parts between them are shown as any name is.
-    const std::wstring& name = path.native();
-    std::string visible;
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < name.size(); ++at) {
-        const wchar_t unit = name[at];
-        const bool high = unit >= 0xd800 && unit < 0xdc00;
-        const bool low = unit >= 0xdc00 && unit < 0xe000;
-        if (high && at + 1 < name.size() && name[at + 1] >= 0xdc00 && name[at + 1] < 0xe000) {
-            ++at;
-        } else if (high || low) {
-            char mark[16];
-            FormatInto(mark, "<U+%04X>", unsigned(unit));
-            visible += VisibleName(Utf8(std::wstring_view(name).substr(start, at - start))) + mark;
-            start = at + 1;
-        }
-    }
-    return visible + VisibleName(Utf8(std::wstring_view(name).substr(start)));
-#else
-    return VisibleName(path.native());
-#endif
-}
-
-#ifndef _WIN32
-namespace {
-
-// The name's pieces as the codeset reads it, as ls reads a name in its
-// locale: each character that the codeset holds, text in UTF-8 in `utf8`,
-// which text pieces view; a control, with its bytes in the name, as ls
-// writes them; each other byte alone.
-std::vector<NamePiece> PiecesIn(std::string_view name, iconv_t toUtf8, std::string& utf8) {
-    using enum NamePiece::Kind;
-    utf8.reserve(4 * name.size()); // no more than UTF-8's longest for each byte: the views stay
-    std::vector<NamePiece> pieces;
-    for (std::size_t at = 0; at < name.size();) {
-        // The character at `at`: the shortest start that converts whole.
-        char converted[16];
-        std::size_t length = 0;
-        std::size_t produced = 0;
-        for (std::size_t tried = 1; tried <= 4 && at + tried <= name.size(); ++tried) {
-            iconv(toUtf8, nullptr, nullptr, nullptr, nullptr);
-            char* in = const_cast<char*>(name.data() + at);
-            std::size_t inLeft = tried;
-            char* out = converted;
-            std::size_t outLeft = sizeof converted;
-            if (iconv(toUtf8, &in, &inLeft, &out, &outLeft) != std::size_t(-1)) {
-                length = tried;
-                produced = sizeof converted - outLeft;
-                break;
-            }
-            if (errno != EINVAL) { // not a start of a character
-                break;
-            }
-        }
-        const std::string_view character(converted, produced);
-        const Sequence sequence = length ? FirstSequence(character) : Sequence{0, 0, false};
-        if (!sequence.valid || sequence.length != produced) {
-            pieces.push_back({Byte, name.substr(at, 1), 0});
-            ++at;
-            continue;
-        }
-        if (IsControl(sequence.code) || IsInvisible(sequence.code)) {
-            pieces.push_back({IsControl(sequence.code) ? Control : Invisible,
-                              name.substr(at, length), sequence.code});
-        } else if (!pieces.empty() && pieces.back().kind == Text) {
-            utf8 += character; // right after the text piece before it
-            pieces.back().bytes = {pieces.back().bytes.data(),
-                                   pieces.back().bytes.size() + produced};
-        } else {
-            utf8 += character;
-            pieces.push_back({Text, std::string_view(utf8).substr(utf8.size() - produced), 0});
-        }
-        at += length;
-    }
-    return pieces;
-}
-
-} // namespace
-
-std::string_view LineCodeset() {
-    const std::string_view codeset = nl_langinfo(CODESET);
-    for (const std::string_view japanese : {"EUC-JP", "SHIFT_JIS"}) {
-        if (codeset == japanese) {
-            return japanese;
-        }
-    }
-    return {};
-}
-#endif
-
-std::string LineName(const std::filesystem::path& path) {
-#ifdef _WIN32
-    return VisiblePath(path);
-#else
-    const std::string& name = path.native();
-    const std::string_view codeset = LineCodeset();
-    if (codeset.empty()) {
-        return ShellName(name);
-    }
-    const iconv_t toUtf8 = iconv_open("UTF-8", std::string(codeset).c_str());
-    if (toUtf8 == iconv_t(-1)) {
-        return ShellName(name);
-    }
-    std::string utf8;
-    const std::vector<NamePiece> pieces = PiecesIn(name, toUtf8, utf8);
-    iconv_close(toUtf8);
-    return Quoted(name, pieces);
-#endif
+    const NamePiece::Kind kind = KindOf(sequence.code);
+    return NamePiece{kind, character, kind == NamePiece::Kind::Text ? 0 : sequence.code};
 }
 
 } // namespace zolt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,25 +17,20 @@ std::filesystem::path PathFromUtf8(std::string_view text);
 // as U+FFFD; elsewhere its bytes as they are.
 std::string Utf8OfPath(const std::filesystem::path& path);
 
-// The text as valid UTF-8 (RFC 3629: no overlong forms, no surrogates,
-// nothing above U+10FFFF): each ill-formed sequence, taken as its longest
-// start that could still have become a character, is replaced with U+FFFD,
-// as Unicode recommends.
+// The text with each ill-formed UTF-8 sequence (RFC 3629) replaced by U+FFFD,
+// a sequence being its longest start that could still have become a
+// character, as Unicode recommends.
 std::string ValidUtf8(std::string_view text);
 
-// Whether the code point is one of the controls that reorder the text around
-// them: embeddings and overrides (U+202A to U+202E), isolates (U+2066 to
-// U+2069), the directional marks (U+200E, U+200F) and the Arabic letter mark
-// (U+061C). Passed on as they are, they let a name show as another, or move
-// the notice after it.
+// Whether the code point reorders the text around it (embeddings, overrides,
+// isolates, directional marks): passed on raw, it lets a name show as
+// another, or moves the notice after it.
 bool IsDirectionControl(char32_t code);
 
-// What of a name shows as it is, and what must show as an escape, piece by
-// piece: text; a control character (C0, DEL, C1, and the line and paragraph
-// separators); a character that shows nothing (Unicode's default ignorable
-// code points and format characters, the controls of the text's direction
-// among them); a byte that is no character, as UTF-8 reads it. Text comes
-// in runs as long as they go, each other piece alone.
+// A name cut into what shows as it is (runs of text) and what must show as an
+// escape, each alone: a control (C0, DEL, C1, the line and paragraph
+// separators), a character that shows nothing (Unicode's default ignorables
+// and format characters), a byte that is no UTF-8 character.
 struct NamePiece {
     enum class Kind { Text, Control, Invisible, Byte };
     Kind kind;
@@ -43,42 +39,30 @@ struct NamePiece {
 };
 std::vector<NamePiece> NamePieces(std::string_view name);
 
-// A name as one line of valid UTF-8 for a person to read, as the windows show
-// it, in which no two names show alike: each control character and each
-// character that shows nothing as its code point, <U+000A>, <U+200B>; each
-// byte that is no character as <0xFF>; and a literal < that would begin
-// such a form as <U+003C>.
+// A name as one line of valid UTF-8 in which no two names show alike: escapes
+// as <U+000A> and <0xFF>, and a < that would begin one as <U+003C>.
 std::string VisibleName(std::string_view text);
 
-// A path as VisibleName shows it; on Windows each surrogate without its pair
-// as its code point, <U+D800>, where Utf8OfPath gives U+FFFD.
+// A path as VisibleName shows it; on Windows a surrogate without its pair as
+// <U+D800>, where Utf8OfPath would make it U+FFFD.
 std::string VisiblePath(const std::filesystem::path& path);
 
-// A name as ls quotes it for the shell (its shell-escape style), so that
-// what is pasted back names the file: bare when nothing in it needs quoting;
-// else in single quotes, or in double quotes when it holds a ' and nothing
-// that they would change; control characters and bytes that are no
-// character as $'\n', $'\033', $'\377'; and, where ls leaves them raw, each
-// character that shows nothing as $'\u200b'.
+// A name as ls's shell-escape style quotes it, so that pasted back it names
+// the file; unlike ls, a character that shows nothing is escaped too
+// ($'\u200b'), so that no name passes for another.
 std::string ShellName(std::string_view text);
 
-#ifndef _WIN32
-// The codeset in which the driver writes its lines: that of the C library's
-// locale (LC_CTYPE) when it is Japanese and not UTF-8, EUC-JP or Shift_JIS,
-// as older Japanese systems and terminals still run; else nothing, for UTF-8.
-std::string_view LineCodeset();
-#endif
+// ShellName of a name whose pieces were read in a codeset other than UTF-8.
+std::string ShellName(std::string_view text, const std::vector<NamePiece>& pieces);
 
-// A file's name as the driver's lines show it: ShellName, in UTF-8 to be
-// written in LineCodeset, the name read in it as ls reads it there, each
-// character the codeset holds shown as itself; on Windows, whose names hold
-// no control character and whose shells quote otherwise, VisiblePath.
+// The piece that one whole UTF-8 character makes, as NamePieces makes it;
+// nothing when the text is not exactly one valid character.
+std::optional<NamePiece> PieceOfCharacter(std::string_view character);
+
+// A file's name as the driver's lines show it. On Linux ShellName, in UTF-8
+// to be written in LineCodeset, the name read in that codeset as ls reads it
+// there; on Windows, whose names hold no control character and whose shells
+// quote otherwise, VisiblePath.
 std::string LineName(const std::filesystem::path& path);
-
-#ifdef _WIN32
-// UTF-8 text as the UTF-16 that Windows takes, and back.
-std::wstring Utf16(std::string_view text);
-std::string Utf8(std::wstring_view text);
-#endif
 
 } // namespace zolt

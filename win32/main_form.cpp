@@ -6,6 +6,7 @@
 #include "window/rewrite_request.h"
 #include "win32/system_library.h"
 #include "rewrite/text_conversion.h"
+#include "rewrite/text_conversion_windows.h"
 #include "window/window_texts.h"
 
 #include <commctrl.h>

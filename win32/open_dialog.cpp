@@ -2,7 +2,7 @@
 #include "win32/open_dialog.h"
 
 #include "win32/system_library.h"
-#include "rewrite/text_conversion.h"
+#include "rewrite/text_conversion_windows.h"
 #include "window/window_texts.h"
 
 #include <commdlg.h>

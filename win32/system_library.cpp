@@ -2,7 +2,7 @@
 #include "win32/system_library.h"
 
 #include "win32/application.h"
-#include "rewrite/text_conversion.h"
+#include "rewrite/text_conversion_windows.h"
 
 #include <string>
 
