@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the time from process start to the first paint of the main window,
-// and the peak memory, for zolt and for the least Qt Widgets window, started
-// in turn, and their ratios.
+// and the peak memory, for zolt, for the least Qt Widgets window and for that
+// window with zolt's components, started in turn, and their ratios to the
+// least window.
 //
 //   xvfb-run -a build/bench/startup_bench [RUNS]
 
@@ -69,23 +70,32 @@ int main(int argc, char** argv) {
     std::string probe = argv[0];
     probe = probe.substr(0, probe.find_last_of('/') + 1) + "startup_probe";
 
-    std::vector<double> zoltTimes, floorTimes;
-    std::vector<long> zoltPeaks, floorPeaks;
-    Measure(probe, "zolt"); // warm the file cache for both
-    Measure(probe, "floor");
-    for (int run = 0; run < runs; ++run) {
-        const Start zolt = Measure(probe, "zolt");
-        const Start floor = Measure(probe, "floor");
-        zoltTimes.push_back(zolt.milliseconds);
-        floorTimes.push_back(floor.milliseconds);
-        zoltPeaks.push_back(zolt.peakKilobytes);
-        floorPeaks.push_back(floor.peakKilobytes);
+    constexpr const char* modes[] = {"zolt", "floor", "components"};
+    std::vector<double> times[3];
+    std::vector<long> peaks[3];
+    for (const char* mode : modes) {
+        Measure(probe, mode); // warm the file cache for each
     }
-    const double zoltTime = Median(zoltTimes), floorTime = Median(floorTimes);
-    const long zoltPeak = Median(zoltPeaks), floorPeak = Median(floorPeaks);
+    for (int run = 0; run < runs; ++run) {
+        for (int mode = 0; mode < 3; ++mode) {
+            const Start start = Measure(probe, modes[mode]);
+            times[mode].push_back(start.milliseconds);
+            peaks[mode].push_back(start.peakKilobytes);
+        }
+    }
+    double time[3];
+    long peak[3];
+    for (int mode = 0; mode < 3; ++mode) {
+        time[mode] = Median(times[mode]);
+        peak[mode] = Median(peaks[mode]);
+    }
     std::printf("start to first paint, median of %d runs each:\n", runs);
-    std::printf("  zolt                %8.1f ms   peak %6ld KiB\n", zoltTime, zoltPeak);
-    std::printf("  least Qt window     %8.1f ms   peak %6ld KiB\n", floorTime, floorPeak);
-    std::printf("  ratio               %8.3f      peak %6.3f\n", zoltTime / floorTime,
-                double(zoltPeak) / double(floorPeak));
+    std::printf("  zolt                %8.1f ms   peak %6ld KiB\n", time[0], peak[0]);
+    std::printf("  least Qt window     %8.1f ms   peak %6ld KiB\n", time[1], peak[1]);
+    std::printf("  ratio               %8.3f      peak %6.3f\n", time[0] / time[1],
+                double(peak[0]) / double(peak[1]));
+    std::printf("  least Qt window with zolt's components:\n");
+    std::printf("                      %8.1f ms   peak %6ld KiB\n", time[2], peak[2]);
+    std::printf("  ratio to least      %8.3f      peak %6.3f\n", time[2] / time[1],
+                double(peak[2]) / double(peak[1]));
 }
