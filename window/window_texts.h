@@ -63,8 +63,8 @@ inline constexpr std::string_view HelpFile = "ZOLT.hlp";
 inline constexpr int HelpContext = 1;
 
 // The help document is missing or, on Windows, the system opened nothing for
-// it. Win32 names the document's path, in a folder the user named (hence
-// VisibleName); the Qt window, which looks in several folders, the help file.
+// it. Win32 names the document's path, under whatever folder zolt was put in
+// (hence VisibleName); the Qt window, which looks in several, the help file.
 inline std::string HelpMissing(std::string_view file) {
     return "ヘルプファイル " + VisibleName(file) + " が見つかりません。";
 }
