@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
-// While a modal window runs: the window that was active before it is made
-// active again once it closes, whether or not the platform does so itself.
+// Around a modal window: the window active before it is made active again
+// once it closes, whether or not the platform does so itself.
 class ActiveWindowKeeper {
 public:
     ActiveWindowKeeper() : window_(QApplication::activeWindow()) {}

@@ -15,7 +15,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     InstallJapaneseText(*this);
 }
 
-// The windows are members, so they go before the QApplication they need.
+// Here, where HelpViewer is complete; the windows, being members, go before
+// the QApplication they need.
 TApplication::~TApplication() = default;
 
 TApplication* TApplication::Instance() {
@@ -52,14 +53,10 @@ bool TApplication::ShowHelpContext(int context) {
     return helpViewer_->ShowTopic(helpFile_, context);
 }
 
-// The last resort for the rule that an error in a handler is shown and the
-// program goes on. Qt's own frames between here and the handler are built
+// The last resort only: Qt's frames between here and the handler are built
 // without exceptions and run no destructors while one passes, so what they
-// hold is never freed: for a click, the copy of the mouse event made for the
-// widget and the event point it shares, some 260 bytes each time, and the
-// guard of the button's accessibility interface, which LeakSanitizer reports.
-// Nothing here can reach them; only a handler that catches its own
-// exceptions leaves Qt's frames whole.
+// hold leaks, some 260 bytes a click, as LeakSanitizer reports. Only a
+// handler that catches its own exceptions leaves them whole.
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);

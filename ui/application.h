@@ -10,8 +10,8 @@
 
 class HelpViewer;
 
-// The one application object: it owns the main window and the help window,
-// shows every message box and every error that leaves an event handler.
+// Owns the main window and the help window, and shows every message box and
+// every error that leaves an event handler.
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
@@ -19,8 +19,8 @@ public:
 
     static TApplication* Instance();
 
-    // Builds the program's one main window, hidden. A form whose
-    // construction throws is never stored.
+    // The main window, hidden; a form whose construction throws is never
+    // stored.
     template <class Form> Form* CreateForm() {
         auto form = std::make_unique<Form>();
         Form* created = form.get();
@@ -28,7 +28,7 @@ public:
         return created;
     }
 
-    // Shows the main window and handles events until it is closed.
+    // Returns once the main window is closed.
     void Run();
 
     QMainWindow* MainForm() const { return mainForm_.get(); }
@@ -39,18 +39,18 @@ public:
     // A modal box owned by the main window; see ::ShowMessageBox.
     int ShowMessageBox(const QString& text, const QString& caption, quint32 flags);
 
-    // The error's message with a full stop, captioned with the application's
-    // title, with the stop-sign icon.
+    // The error's message with a full stop, captioned with the program's
+    // name, as on Windows.
     void ShowErrorBox(const std::exception& error);
 
     // The same box for an exception that carries no message.
     void ShowUnknownErrorBox();
 
-    // Asks the help viewer for the topic of the help file; true when shown.
+    // True when the topic was found; the help window shows either way.
     bool ShowHelpContext(int context);
 
-    // Every event is handled inside an error guard: an exception of any type
-    // that leaves a handler is shown in an error box and the program goes on.
+    // An exception of any type that leaves a handler is shown in an error box
+    // and the program goes on.
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:

@@ -7,11 +7,8 @@
 
 class QTextBrowser;
 
-// The program's own help window, serving requests for a help file by name and
-// topic context number. A help file "NAME.hlp" is served by the document
-// NAME.html, taken from the first of the folders that holds a copy that is
-// not empty and can be read; topic context
-// N is the anchor "context-N" in it. Esc closes it.
+// A help file NAME.hlp is served by NAME.html from the first folder with a
+// readable copy that is not empty; topic N is its anchor "context-N".
 class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QStringList folders = DefaultFolders());
@@ -25,8 +22,7 @@ public:
     static QStringList DefaultFolders();
 
 protected:
-    // Shown, the window is fitted into the work area of its screen, once its
-    // frame is known.
+    // Shown, fitted into the work area of its screen once its frame is known.
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 

@@ -14,15 +14,12 @@ void InstallJapaneseText(QApplication& application) {
         QApplication::installTranslator(translator);
     }
 
-    // The window asks for the IPA Gothic faces by name. Stand-ins of the same
-    // kind are named only where a face is missing: Qt works out the fallback
-    // faces of every font that has substitutes as soon as it is first used,
-    // which costs a few milliseconds at start-up. Each face is looked for
-    // among the installed families by both of the names that its font gives
-    // it, since Qt lists it by the one of the user's language. hasFamily
-    // would first run each name through fontconfig's rules, half the work of
-    // loading a face, and before Qt has listed the fonts it misses a face
-    // listed by its Japanese name.
+    // Stand-ins only where a face is missing: Qt works out the fallbacks of
+    // every font with substitutes at its first use, a few milliseconds at
+    // start-up. Both of a face's names are looked for, since Qt lists it by
+    // the one of the user's language; hasFamily would run each through
+    // fontconfig's rules, half the work of loading a face, and before Qt has
+    // listed the fonts it misses a face listed by its Japanese name.
     const QStringList installed = QFontDatabase::families();
     const auto standIns = [&installed](const QString& face, const QString& japaneseName,
                                        const QStringList& faces) {

@@ -4,6 +4,6 @@
 class QApplication;
 
 // Every text of the program is Japanese: Qt's own buttons and dialogs get
-// their Japanese labels, and the Windows face names that the window asks for
-// fall back to Gothic faces that are there.
+// their Japanese labels, and the IPA Gothic faces that the window asks for
+// fall back, where missing, to Gothic faces of the same kind.
 void InstallJapaneseText(QApplication& application);

@@ -43,10 +43,9 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The file's name byte for byte as the URL carries it: a name that is not
-// valid UTF-8, as saves unpacked from Japanese archives often have, would
-// otherwise come out of QString as the name of another file. Nothing when the
-// name cannot be a file's.
+// Byte for byte as the URL carries it: a name that is not UTF-8, as saves
+// from Japanese archives often have, would come out of QString as another
+// file's. Nothing when the name cannot be a file's.
 std::optional<std::filesystem::path> FileSystemName(const QUrl& url) {
     const QByteArray name =
         QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
@@ -56,8 +55,7 @@ std::optional<std::filesystem::path> FileSystemName(const QUrl& url) {
     return std::filesystem::path(name.toStdString());
 }
 
-// What a drop carries, for the drop's rules: a file: URL of another host
-// names a file elsewhere.
+// A file: URL of another host names a file elsewhere.
 std::vector<zolt::DroppedName> DroppedNames(const QMimeData* data) {
     std::vector<zolt::DroppedName> names;
     for (const QUrl& url : data->urls()) {
@@ -69,8 +67,8 @@ std::vector<zolt::DroppedName> DroppedNames(const QMimeData* data) {
     return names;
 }
 
-// The name on one line, as every front end shows names, decoded as the
-// player's system would show it.
+// On one line, as every front end shows names, decoded as the player's
+// system would show it.
 QString ShownName(const std::filesystem::path& name) {
     return FromUtf8(zolt::VisibleName(NameAsShown(zolt::Utf8OfPath(name))));
 }
@@ -88,7 +86,6 @@ QRect PlaceOf(const table::Component& component) {
     return {place.x, place.y, place.width, place.height};
 }
 
-// One component of the table, placed in the client area's contents.
 QWidget* CreateComponent(const table::Component& component, QWidget* contents) {
     using table::Kind;
     const QString caption = FromUtf8(table::CaptionOf(component));
@@ -150,8 +147,8 @@ TForm1::TForm1()
 
 TForm1::~TForm1() = default;
 
-// The client area: the table's components, in its order, which Qt's focus
-// chain follows; scrolled when the window is smaller than they are.
+// In the table's order, which Qt's focus chain follows; scrolled when the
+// window is smaller than the components.
 QWidget* TForm1::CreateComponents() {
     auto* area = new QScrollArea(this);
     area->setObjectName(QStringLiteral("ClientArea"));
@@ -197,8 +194,7 @@ void TForm1::CreateMenu() {
             &QAction::triggered, this, &TForm1::K1Click);
 }
 
-// Two panels: the label of the chosen file, and the file's name, which takes
-// the rest of the bar and is cut off at its end.
+// The file's name takes the rest of the bar and is cut off at its end.
 void TForm1::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
@@ -291,9 +287,9 @@ void TForm1::moveEvent(QMoveEvent* event) {
     }
 }
 
-// The frame fitted into the work area of the screen it is on. A window made
-// lower than its contents scrolls them; it is then widened by the vertical
-// bar, which would otherwise take the width and call for a horizontal one.
+// A window made lower than its contents scrolls them; it is then widened by
+// the vertical bar, which would otherwise take the width and call for a
+// horizontal one.
 void TForm1::KeepOnScreen() {
     const QRect area = WorkAreaOf(*this);
     if (frameGeometry().height() > area.height()) {

@@ -13,10 +13,8 @@ class QLabel;
 class QWidget;
 class TOpenDialog;
 
-// The main window. Its components, texts and tab order come from the table
-// that both windows build from (MainWindowTable), its menu from the window
-// texts; the handlers read the components and hand over to the rewrite, the
-// message box and help.
+// Built, like the Win32 window, from MainWindowTable and WindowTexts; the
+// handlers read the components and hand over to the shared window code.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -33,15 +31,13 @@ public slots: // wired in the constructor
     void Button2Click();
 
 protected:
-    // A save file dropped on the window is chosen as through the open dialog;
-    // any other drop is refused with a notice and chooses nothing.
+    // One file dropped on the window is chosen as through the open dialog; any
+    // other drop is refused with a notice and chooses nothing.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-    // Shown, the window keeps its stored place and size when its whole frame
-    // fits the work area of its screen; otherwise it is made no larger than
-    // the area, scrolling its contents, and moved the least that makes it
-    // fit; once more when the window manager's frame becomes known.
+    // Shown, and again once the window manager's frame is known, the frame
+    // is fitted into the work area of its screen (see KeepOnScreen).
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 

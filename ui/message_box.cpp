@@ -15,9 +15,8 @@ constexpr quint32 ButtonBits = 0x0f;
 constexpr quint32 IconBits = 0xf0;
 constexpr quint32 DefaultButtonBits = 0xf00;
 
-// What a title bar takes beside the caption, which it centres: three buttons
-// of 18 pixels, 5 apart, and a margin of 8 to the right, on either side, as in
-// the decorations that Qt draws itself on Wayland.
+// Three buttons of 18 pixels, 5 apart, and a right margin of 8, as in Qt's
+// own decorations on Wayland; twice, as the title bar centres the caption.
 constexpr int TitleBarButtons = 2 * (3 * 18 + 3 * 5 + 8);
 
 // Widens the box to show its whole caption in a bold title font: a box only

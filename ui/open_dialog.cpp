@@ -15,8 +15,7 @@ bool TOpenDialog::Execute() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     // Qt's own dialog on every desktop, so that a typed name of a missing file
-    // is taken and the filter ignores letter case everywhere; the list of
-    // types shows only the description of the filter.
+    // is taken and the filter ignores letter case everywhere.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(filter_);
     if (!FileName.empty()) {

@@ -8,8 +8,8 @@
 
 class QWidget;
 
-// The open-file dialog component: it keeps the chosen file name between runs
-// of the dialog and builds the dialog only while it is shown.
+// Keeps the chosen file name between runs of the dialog, which is built only
+// while it is shown.
 class TOpenDialog : public QObject {
 public:
     // `filter` as Qt writes name filters: "description (patterns)".
@@ -19,9 +19,9 @@ public:
     // file system spells it; empty until the first.
     std::filesystem::path FileName;
 
-    // Runs the dialog modally, its name field starting with FileName; true,
-    // and FileName the chosen path, when the user confirmed. A name typed for
-    // a file that does not exist is taken as it is.
+    // Starts at FileName; true, and FileName the chosen path, when the user
+    // confirmed, else FileName is kept. A typed name of a missing file is
+    // taken as it is.
     bool Execute();
 
 private:

@@ -12,15 +12,13 @@
 
 namespace {
 
-// Before a name with a part decoded from Shift_JIS: the encoding's name, as
-// Japanese editors' menus give it, in ASCII that every face shows. The
-// window's names are whole paths, which begin with a slash, so that no name
-// shown as it is begins so.
+// The encoding's name as Japanese editors' menus give it, in ASCII that every
+// face shows. The window's names are whole paths, which begin with a slash,
+// so no name shown as it is begins with the mark.
 constexpr std::string_view ShiftJisMark = "[Shift_JIS] ";
 
-// The part decoded from Shift_JIS, or nothing when it is UTF-8 or not
-// Shift_JIS either. A slash is never the second byte of a Shift_JIS pair, so
-// the parts of a name split at slashes are whole.
+// Nothing when the part is UTF-8 or not Shift_JIS either. A slash is never
+// the second byte of a Shift_JIS pair, so parts split at slashes are whole.
 std::optional<std::string> DecodedPart(std::string_view part) {
     if (zolt::ValidUtf8(part) == part) {
         return std::nullopt;

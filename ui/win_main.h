@@ -3,8 +3,6 @@
 
 class TApplication;
 
-// The program entry once the application object exists: builds and runs the
-// main window inside one error guard. Always returns 0, the exit code. It
-// bears the name of the Windows entry because it does that entry's work here;
-// main() creates the application object and hands over to it.
+// Builds and runs the main window inside one error guard; the exit code is
+// always 0. Named after the Windows entry, whose work it does here.
 int WinMain(TApplication& application);

@@ -8,7 +8,6 @@ class QWidget;
 // The work area of the screen that the window's frame is on.
 QRect WorkAreaOf(const QWidget& window);
 
-// Brings the window's whole frame into the area: made no larger than the
-// area, then moved the least that puts it inside. A window that fits keeps
-// its place and size.
+// Made no larger than the area, then moved the least that puts its whole
+// frame inside; a window that fits keeps its place and size.
 void FitIntoArea(QWidget& window, const QRect& area);

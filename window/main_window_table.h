@@ -6,13 +6,12 @@
 #include <string>
 #include <string_view>
 
-// The main window as both windows build it: its place and size, and every
-// component of its client area with its kind, place, texts and face. The
-// check boxes show the captions and hints of the core's option table.
+// The main window as both windows build it. The check boxes take their
+// captions and hints from the core's option table.
 namespace zolt::MainWindowTable {
 
-// A face: its character height in pixels at 96 dpi, and whether it is the
-// proportional Gothic of the titles or the fixed-pitch Gothic of the rest.
+// Character height in pixels at 96 dpi; proportional Gothic for the titles,
+// fixed-pitch for the rest.
 struct Face {
     int pixels;
     bool proportional;
@@ -25,8 +24,8 @@ inline constexpr const Face& WindowFace = Faces[0];
 
 enum class Kind { Label, LoweredBevel, RaisedBevel, CheckBox, Button };
 
-// A place in pixels at 96 dpi: from the client area's top-left corner, below
-// the menu bar.
+// In pixels at 96 dpi, from the top-left corner of the client area below the
+// menu bar.
 struct Rect {
     int x, y, width, height;
 };
@@ -40,11 +39,10 @@ struct Component {
     const Face* face;
 };
 
-// Every component of the client area, in the order in which the windows
-// create them: the order of Tab for those that take the focus.
+// In the order in which the windows create them, which is the order of Tab.
 extern const std::span<const Component> Components;
 
-// The designer's name of the component, such as CheckBox16.
+// The designer's name, such as CheckBox16.
 std::string NameOf(const Component& component);
 std::string_view CaptionOf(const Component& component);
 std::string_view HintOf(const Component& component);
@@ -62,7 +60,8 @@ struct Extent {
 };
 Extent ContentsExtent();
 
-// The status bar along the bottom, and the width of its first panel.
+// The Qt status bar's height (the Win32 one sizes itself) and the width of its
+// first panel, at 96 dpi.
 inline constexpr int StatusBarHeight = 19;
 inline constexpr int ChosenFilePanelWidth = 80;
 

@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 
-// The texts that only the windows show: the window's own, beside the option
-// captions and hints of the core's PatchTable and the notices that the core's
-// operations return. The Win32 resource script holds its own copy of the
-// menu; the window tests hold the window's texts apart from this file, so
-// that a text that changes here, or a copy that drifts, fails a test.
+// The texts that only the windows show; the options' texts and the notices
+// that the core returns are the core's. The window tests hold their own copy,
+// so that a text that changes here, or a copy that drifts, fails a test.
 namespace zolt::WindowTexts {
 
 inline constexpr std::string_view Title = "KORVENHAL-三つの指輪-";
@@ -29,7 +27,7 @@ inline constexpr std::string_view StartHint = "書き換えを開始します";
 inline constexpr std::string_view FinishCaption = "書き換え終了"; // Button2
 inline constexpr std::string_view FinishHint = "書き換えを終了します";
 
-// The menu bar: File > Open and Help > ヘルプ, with their shortcuts.
+// The Win32 resource script holds its own copy of the menu.
 inline constexpr std::string_view FileMenu = "File(&F)";
 inline constexpr std::string_view OpenItem = "Open(&O)";
 inline constexpr std::string_view OpenShortcut = "Ctrl+O";
@@ -47,10 +45,9 @@ inline constexpr std::string_view OpenFilterPattern = "*.USG";
 inline constexpr std::string_view FinishQuestion = "作業を終了しますか？";
 inline constexpr std::string_view FinishQuestionCaption = "終了";
 
-// Asked before the start button rewrites a save in which a value to be
-// overwritten does not hold digits, naming the first such value; only Yes
-// rewrites. No is the default, so that Enter pressed by habit keeps the save.
-// A no-break space keeps the bytes on one line of the box.
+// Names the first value to be overwritten that holds no digits. No is the
+// default, so that Enter pressed by habit keeps the save; a no-break space
+// keeps the bytes on one line of the box.
 inline Notice ForeignSaveQuestion(const SaveField& field) {
     return {"シナリオ１５～２５の\nセーブデータではないようです\n（オフセット " +
                 std::to_string(field.offset) + " が\n数字ではなく " +
@@ -60,14 +57,14 @@ inline Notice ForeignSaveQuestion(const SaveField& field) {
                 MessageBoxFlags::DefaultButton2};
 }
 
-// What help shows: a topic of the help file, served from its HTML document
-// (ZOLT.html, anchor "context-1", which is where the page starts).
+// Served from ZOLT.html: the Qt window goes to the anchor "context-1", the
+// Win32 one opens the page at its start, which is where that anchor is.
 inline constexpr std::string_view HelpFile = "ZOLT.hlp";
 inline constexpr int HelpContext = 1;
 
-// Said when the help document is missing, or when the system opened nothing
-// for it, naming the file that was looked for, as every name shows: the
-// folder that zolt was put in is the user's to name.
+// The help document is missing or, on Windows, the system opened nothing for
+// it. Win32 names the document's path, under whatever folder zolt was put in
+// (hence VisibleName); the Qt window, which looks in several, the help file.
 inline std::string HelpMissing(std::string_view file) {
     return "ヘルプファイル " + VisibleName(file) + " が見つかりません。";
 }
