@@ -49,12 +49,10 @@ std::optional<Refusal> LockWithin(int descriptor, SaveAccess access,
     return std::nullopt;
 }
 
-// Whether the file would open for reading and writing, as the permissions,
-// a read-only file system and an immutable file decide (all of which
-// faccessat answers), and an append-only file (which it does not). Asked of
-// the descriptor itself where the system can (Linux 5.8 on), else of its
-// name under /proc, which costs a longer look-up. The system's answer when
-// it would not.
+// Why the file would not open for update, asked and not tried: faccessat
+// answers for the permissions, a read-only file system and an immutable
+// file, but not for an append-only one. It takes the descriptor itself from
+// Linux 5.8 on, else the longer look-up of its name under /proc.
 std::optional<std::error_code> WhyNotOpenForUpdate(int path, const struct statx& status) {
     if (status.stx_attributes & STATX_ATTR_APPEND) {
         return std::make_error_code(std::errc::operation_not_permitted);

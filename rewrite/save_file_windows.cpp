@@ -25,10 +25,9 @@ std::error_code CError() {
 // How long a poll for the file's sharing or its lock sleeps between tries.
 constexpr std::chrono::milliseconds PollInterval{20};
 
-// Opens the file again with `rights`, polling while another program holds it
-// open in a way that `share` does not allow (for writing, when only reading
-// is shared): that program may let go before the deadline. INVALID_HANDLE_VALUE
-// with `error` set when it does not.
+// Polls while another program holds the file open in a way that `share` does
+// not allow: it may let go before the deadline. INVALID_HANDLE_VALUE, with
+// `error`, when it does not.
 HANDLE ReOpenBefore(HANDLE found, DWORD rights, DWORD share,
                     std::chrono::steady_clock::time_point deadline, std::error_code& error) {
     for (;;) {
