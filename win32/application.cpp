@@ -61,11 +61,10 @@ bool TApplication::ShowHelp(std::string_view helpFile) {
     const auto shellExecute =
         SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
     if (!shellExecute) {
-        return false; // said so
+        return false; // a box said why
     }
     // By its path: a file: URL with the topic's anchor is taken for a
-    // program's name and opens nothing. The page opens at its start, where the
-    // topic is.
+    // program's name and opens nothing. The topic is at the page's start.
     const auto opened = reinterpret_cast<INT_PTR>(
         shellExecute(MainForm, L"open", document.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     if (opened <= 32) {

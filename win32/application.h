@@ -8,32 +8,32 @@
 
 #include <windows.h>
 
-// Sent to the main window when a message that the loop handled moved the
-// focus (Tab, an arrow key, a mnemonic, a click).
+// Sent to the main window after a message of the loop moved the focus: the
+// focus moves between its controls without telling the window itself.
 inline constexpr UINT WM_FOCUSMOVED = WM_APP + 1;
 
-// The one application object: it runs the message loop, shows every message
-// box and every error that leaves a handler, and opens help.
+// The message loop, and what every handler shares: message boxes, the error
+// guard and help.
 class TApplication {
 public:
     static TApplication& Instance();
 
-    // The main window, once it exists; message boxes are owned by it.
+    // The owner of every message box, so that each is modal to it; null
+    // before the window exists and after the loop.
     HWND MainForm = nullptr;
 
-    // A modal MessageBoxW owned by the main window, with UTF-8 text and
-    // caption and the flag word as given; the identifier of the button that
-    // closed it (IDOK 1, IDYES 6, IDNO 7), or 0 when it could not be shown.
+    // Text and caption in UTF-8; the button that closed the box (IDOK, IDYES,
+    // IDNO), or 0 when it could not be shown.
     int ShowMessageBox(std::string_view text, std::string_view caption, UINT flags);
 
-    // The error's message with a full stop, captioned "zolt", with the
-    // stop-sign icon; the same with a text of its own for an exception that
-    // carries no message.
+    // What a handler threw: an exception's message, or a text of its own for
+    // one that is no std::exception.
     void ShowErrorBox(const std::exception& error);
     void ShowUnknownErrorBox();
 
-    // Runs a handler inside the error guard: whatever it throws is shown in
-    // an error box, and the program goes on.
+    // No exception may unwind through a window procedure into the system's
+    // code: whatever the handler throws is shown in a box, and the program
+    // goes on.
     template <class Handler> void Guard(Handler&& handler) noexcept {
         try {
             handler();
@@ -44,20 +44,17 @@ public:
         }
     }
 
-    // Opens the help file's document in the system's browser at its start, where its
-    // first topic is, or says in a box that it is missing, that shell32 could
-    // not be loaded or that nothing opened it; true when it was opened.
+    // Opens the help file's document with the program that Windows opens
+    // .html with; false after a box that says why it could not.
     bool ShowHelp(std::string_view helpFile);
 
-    // The main window's tooltips, once they exist. They do not subclass the
-    // controls they describe (that would put every message of every control
-    // through them), so the loop hands them the mouse messages instead.
+    // The main window's, null until made. The loop relays them the mouse
+    // messages, as they do not subclass the controls (that would put every
+    // message of every control through them).
     HWND Tooltips = nullptr;
 
-    // Handles one message of the loop: the tooltips see it if it is a mouse
-    // message, then come the accelerators, the dialog keys (Tab, Shift+Tab,
-    // Space), and the window itself; the main window hears when the focus
-    // moved.
+    // The accelerators see the message before IsDialogMessageW, which takes
+    // every message for the window and its controls, Ctrl+O and F1 too.
     void Dispatch(MSG& message, HACCEL accelerators);
 
     // Dispatches messages until the main window is closed.
@@ -66,6 +63,7 @@ public:
 private:
     TApplication() = default;
 
-    // The help file's document, looked for next to the program: NAME.html.
+    // NAME.html next to the program for the help file NAME.hlp, as built and
+    // as installed.
     std::filesystem::path HelpDocument(std::string_view helpFile) const;
 };

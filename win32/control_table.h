@@ -19,12 +19,11 @@ ControlClass ClassOf(zolt::MainWindowTable::Kind kind);
 // The edge that DrawEdge draws for a bevel.
 UINT EdgeOf(zolt::MainWindowTable::Kind kind);
 
-// The control's identifier (IDC_LABEL1 + n - 1 for Label n, and so on); 0
-// for a bevel.
+// IDC_LABEL1 + n - 1 for Label n, and so on; 0 for a bevel.
 int IdOf(const zolt::MainWindowTable::Component& component);
 
-// The Windows face of a face of the table.
 const wchar_t* FaceNameOf(const zolt::MainWindowTable::Face& face);
 
-// The face, as a font of `height` pixels.
+// `height` is the characters' height in pixels, not the cell's; the font is
+// the caller's to delete.
 HFONT CreateFace(const zolt::MainWindowTable::Face& face, int height);

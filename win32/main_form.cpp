@@ -49,11 +49,10 @@ void RegisterClasses(HINSTANCE instance, WNDPROC form, WNDPROC clientArea) {
     RegisterClassExW(&windowClass);
 }
 
-// The frame brought into the work area of the screen it is on: no larger than
-// the area, then moved the least that puts it inside. Made lower than the
-// area, the window scrolls its contents: it is widened by the vertical bar,
-// `barWidth`, which would otherwise take the width and call for a
-// horizontal one.
+// Cut to the work area of its screen, then moved the least that puts it
+// inside. Cut in height, it is widened by the vertical scroll bar
+// (`barWidth`), which would otherwise take width from the contents and call
+// for a horizontal bar too.
 RECT FittedInWorkArea(RECT frame, int barWidth) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -81,12 +80,11 @@ SCROLLINFO ScrollInfo(UINT mask) {
     return info;
 }
 
-// The name on one line, as every front end shows names.
+// On one line, as both windows show names.
 std::wstring ShownName(const std::filesystem::path& name) {
     return zolt::Utf16(zolt::VisiblePath(name));
 }
 
-// The notice's box; the identifier of the button that closed it.
 int ShowNotice(const zolt::Notice& notice) {
     return TApplication::Instance().ShowMessageBox(notice.text, notice.caption, notice.flags);
 }
@@ -112,7 +110,7 @@ TForm1::TForm1(HINSTANCE instance) {
     GetWindowRect(window_, &created);
     SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
                  frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    // A new size is laid out on WM_SIZE; the size it was created in, here.
+    // A new size is laid out on its WM_SIZE; an unchanged one brings none.
     if (created.right - created.left == frame.right - frame.left &&
         created.bottom - created.top == frame.bottom - frame.top) {
         Layout();
@@ -135,9 +133,8 @@ void TForm1::CreateComponents(HINSTANCE instance) {
                                   WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 0, 0,
                                   window_, reinterpret_cast<HMENU>(IDC_CLIENTAREA), instance, this);
     CreateFaces();
-    // Each made in its place, in its size and with its face, so that none is
-    // moved again before the window shows: under Wine every move is more work
-    // for the server, for each of the components.
+    // Each made in its place, size and face, so that none moves before the
+    // window shows: under Wine every move is more work for the server.
     const HDC device = GetDC(window_);
     for (std::size_t index = 0; index < table::Components.size(); ++index) {
         const table::Component& component = table::Components[index];
@@ -165,8 +162,8 @@ void TForm1::CreateComponents(HINSTANCE instance) {
     SendMessageW(statusBar_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(L""));
 }
 
-// The outer frame whose client area below the menu bar is the stored size at
-// the window's density.
+// The outer frame whose client area, below the menu bar, is the stored size
+// at the window's density.
 RECT TForm1::FrameAt(POINT topLeft) const {
     RECT frame{0, 0, Scaled(ClientSize.cx), Scaled(ClientSize.cy)};
     AdjustWindowRectExForDpi(&frame, FormStyle, TRUE, 0, UINT(dpi_));
@@ -183,9 +180,8 @@ HWND TForm1::Control(int id) const {
     return nullptr;
 }
 
-// The faces at the window's density. Those made before are returned: still
-// in use until every component has been given the new ones, they are the
-// caller's to delete.
+// At the window's density. Returns those made before, which are the caller's
+// to delete once every component has been given the new ones.
 std::array<HFONT, table::Faces.size()> TForm1::CreateFaces() {
     const auto previous = fonts_;
     for (std::size_t face = 0; face < fonts_.size(); ++face) {
@@ -194,9 +190,9 @@ std::array<HFONT, table::Faces.size()> TForm1::CreateFaces() {
     return previous;
 }
 
-// The component's place in the client area at the window's density, scaled
-// from 96 dpi. A label is sized to its text, whatever the metrics of the face
-// at hand, which is selected into `device` to measure it.
+// In the client area at the window's density, as if not scrolled. A label is
+// sized to its text in the face at hand, whatever its metrics; that face is
+// left selected into `device`.
 RECT TForm1::PlaceOf(const table::Component& component, HDC device) const {
     const table::Rect& place = component.place;
     SIZE size{Scaled(place.width), Scaled(place.height)};
@@ -208,7 +204,7 @@ RECT TForm1::PlaceOf(const table::Component& component, HDC device) const {
     return {Scaled(place.x), Scaled(place.y), Scaled(place.x) + size.cx, Scaled(place.y) + size.cy};
 }
 
-// The status bar's face, and its panels: the last reaches the right end.
+// The last panel reaches the right end.
 void TForm1::PlaceStatusBarPanels() {
     SendMessageW(statusBar_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(&table::WindowFace)),
                  FALSE);
@@ -216,8 +212,7 @@ void TForm1::PlaceStatusBarPanels() {
     SendMessageW(statusBar_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
 }
 
-// Moved to a screen of another density: fonts, places and sizes at that
-// density.
+// For a new density. Scrolled back first, as PlaceOf gives unscrolled places.
 void TForm1::PlaceComponents() {
     ScrollTo(SB_HORZ, 0);
     ScrollTo(SB_VERT, 0);
@@ -270,8 +265,8 @@ HWND TForm1::Tooltips() {
     return tooltips_;
 }
 
-// The status bar along the bottom, the client area above it, scrolling when
-// it is smaller than its contents.
+// The client area above the status bar scrolls when smaller than its
+// contents.
 void TForm1::Layout() {
     if (!statusBar_) {
         return;
@@ -346,7 +341,7 @@ void TForm1::ScrollTo(int bar, int position) {
     info.nPos = position;
     SetScrollInfo(clientArea_, bar, &info, TRUE);
     info.fMask = SIF_POS;
-    GetScrollInfo(clientArea_, bar, &info); // within the range
+    GetScrollInfo(clientArea_, bar, &info); // as the range clamped it
     LONG& offset = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
     const int delta = offset - info.nPos;
     if (delta != 0) {
@@ -356,14 +351,13 @@ void TForm1::ScrollTo(int bar, int position) {
     }
 }
 
-// Scrolls by the lines per notch that the user chose (or a page), adding up
-// the parts of a notch that high-resolution wheels send. `delta` is as the
+// By the lines per notch that the user chose, or a page. `delta` is as the
 // message gives it: away from the user, or to the right, is positive.
 void TForm1::Wheel(int bar, int delta) {
     UINT lines = 3;
     SystemParametersInfoW(bar == SB_VERT ? SPI_GETWHEELSCROLLLINES : SPI_GETWHEELSCROLLCHARS, 0,
                           &lines, 0);
-    const int sign = bar == SB_VERT ? -1 : 1; // up the page is down the bar
+    const int sign = bar == SB_VERT ? -1 : 1; // away from the user is up
     LONG& pending = bar == SB_HORZ ? wheeled_.x : wheeled_.y;
     if ((pending < 0) != (delta < 0)) {
         pending = 0; // turned back: what was left of the other way is dropped
@@ -383,8 +377,8 @@ void TForm1::Wheel(int bar, int delta) {
     ScrollTo(bar, GetScrollPos(clientArea_, bar) + sign * whole * Scaled(16));
 }
 
-// Scrolls the client area the least that shows the whole control, when it is
-// one of the area's.
+// The least scroll that shows the whole control, or its top-left part when it
+// is larger than the area; a window outside the area is left alone.
 void TForm1::ScrollIntoView(HWND control) {
     if (!control || GetParent(control) != clientArea_) {
         return;
@@ -455,9 +449,8 @@ void TForm1::Button2Click() {
     }
 }
 
-// A drop is chosen by the drop's rules, as in the other window: a name of
-// another computer's file (\\server\share\...) is no file of this one. None is
-// taken while a box is open.
+// By the rules that both windows share (window/dropped_file.h). None is taken
+// while a box is open.
 void TForm1::DropFiles(HDROP drop) {
     const auto dragQueryFile =
         SystemFunction<decltype(DragQueryFileW)>(L"shell32.dll", "DragQueryFileW");
@@ -512,8 +505,7 @@ bool TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
         Layout();
         return true;
     case WM_DPICHANGED: {
-        // Moved to a screen of another density: the fonts and the layout at
-        // that density, in the place and size that Windows suggests.
+        // In the place and size that Windows suggests for the new density.
         dpi_ = HIWORD(wParam);
         PlaceComponents();
         const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
@@ -525,7 +517,8 @@ bool TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
         return true;
     }
     case WM_ACTIVATE:
-        // The focus comes back to where it was, CheckBox1 at first.
+        // Left to DefWindowProcW, the window would take the focus itself: it
+        // goes back where it was, CheckBox1 at first.
         if (LOWORD(wParam) == WA_INACTIVE) {
             if (HWND focused = GetFocus(); focused && IsChild(window_, focused)) {
                 lastFocus_ = focused;
@@ -544,11 +537,10 @@ bool TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
         Tooltips();
         return false;
     case WM_ENABLE: {
-        // A box or the Open dialog disables the window while it is open: it
-        // takes no drop then, which would change the file that the box is
-        // about (Yes to the question would rewrite the dropped one). The
-        // pointer shows that a drop is not taken. (The style is what
-        // DragAcceptFiles sets, without loading shell32 at start.)
+        // A box or the Open dialog disables the window: a drop then would
+        // change the file that the box is about (Yes to the question would
+        // rewrite the dropped one), and the pointer shows none is taken. The
+        // style is DragAcceptFiles' own, set without loading shell32.
         const LONG_PTR style = GetWindowLongPtrW(window_, GWL_EXSTYLE);
         SetWindowLongPtrW(window_, GWL_EXSTYLE,
                           wParam ? style | WS_EX_ACCEPTFILES : style & ~WS_EX_ACCEPTFILES);

@@ -10,17 +10,13 @@
 
 #include <windows.h>
 
-// The main window. Its components come from the table that both windows
-// build from (MainWindowTable), its menu and accelerators from the resource
-// script; the handlers read the components
-// and hand over to the rewrite, the message box and help.
+// The main window: its components from MainWindowTable, its menu and
+// accelerators from the resource script.
 class TForm1 {
 public:
-    // Builds the window, hidden, at its stored place with a client area of
-    // 353 x 562 pixels below the menu bar, both scaled from 96 dpi to the
-    // density of its screen; moved the least that keeps the whole frame in
-    // the screen's work area, and made no larger than the area (scrolling its
-    // contents then).
+    // Hidden, at the stored place and client size scaled from 96 dpi to its
+    // screen's density, then fitted into that screen's work area (scrolling
+    // its contents when cut). Throws when the window cannot be made.
     explicit TForm1(HINSTANCE instance);
     ~TForm1();
     TForm1(const TForm1&) = delete;
@@ -29,11 +25,11 @@ public:
     HWND Handle() const { return window_; }
     HWND ClientArea() const { return clientArea_; }
     HWND StatusBar1() const { return statusBar_; }
-    // The hints of the components, made when first wanted: once the pointer
-    // is over the window, or on this call. The window has no other use for
-    // them, so they are not made before it first shows.
+    // The components' hints, made on the first call (WM_SETCURSOR's, once the
+    // pointer is over the window): under Wine their window and tools slow the
+    // start, and nothing needs them before.
     HWND Tooltips();
-    // The component of that identifier (IDC_LABEL1, IDC_CHECKBOX1, ...).
+    // By identifier (IDC_LABEL1, IDC_CHECKBOX1, ...); null for none.
     HWND Control(int id) const;
 
     TOpenDialog OpenDialog1;
@@ -72,11 +68,12 @@ private:
     HWND tooltips_ = nullptr;
     HWND lastFocus_ = nullptr;
     POINT scrolled_{0, 0};
-    // Wheel turns not yet scrolled, in 1/WHEEL_DELTA of a line, as a
-    // high-resolution wheel or a touchpad sends them.
+    // Wheel turns not yet scrolled, as a high-resolution wheel or a touchpad
+    // sends them: in 1/WHEEL_DELTA of a 16-pixel step at 96 dpi, or of a page
+    // when the user chose scrolling by pages.
     POINT wheeled_{0, 0};
     int dpi_ = 96; // pixels per inch of the window's screen
     std::array<HFONT, zolt::MainWindowTable::Faces.size()> fonts_{};
-    // The components' windows in the table's order; none for a bevel.
+    // In the table's order; null for a bevel.
     std::vector<HWND> controls_ = std::vector<HWND>(zolt::MainWindowTable::Components.size());
 };

@@ -16,7 +16,8 @@ bool TOpenDialog::Execute(HWND owner) {
     if (!getOpenFileName) {
         return false; // said so; the last choice stays
     }
-    // Description and pattern, each ended by a zero, and one more zero.
+    // Description and pattern, each ended by a zero; c_str()'s own ends the
+    // list.
     std::wstring filter =
         zolt::Utf16(texts::OpenFilterName) + L'\0' + zolt::Utf16(texts::OpenFilterPattern) + L'\0';
     // Room for the longest path that Windows allows.

@@ -5,17 +5,17 @@
 
 #include <windows.h>
 
-// The open-file dialog component: the common Open dialog with the one filter
-// for saves, keeping the chosen file name between runs.
+// The common Open dialog, with the one filter for saves; FileName is kept
+// from one Execute to the next.
 class TOpenDialog {
 public:
     // The full path of the last confirmed choice, or of a dropped file;
     // empty until the first.
     std::filesystem::path FileName;
 
-    // Runs the dialog modally over `owner`, its name field starting with
-    // FileName; true, and FileName the chosen path, when the user confirmed.
-    // A name typed for a file that does not exist is taken as it is. When
-    // comdlg32 cannot be loaded, a box says so and FileName stays.
+    // Modal over `owner`, starting at FileName; true, and FileName the chosen
+    // path, when the user confirmed, else FileName stays (also after the box
+    // that says comdlg32 could not be loaded). A name of no file is taken as
+    // typed, for the rewrite to refuse with its own notice.
     bool Execute(HWND owner);
 };

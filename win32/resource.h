@@ -5,7 +5,7 @@
 #define IDR_MAINMENU 100
 #define IDR_ACCELERATORS 101
 
-// Menu items: OpenO1 and K1.
+// Menu items, which their accelerators send too.
 #define IDM_OPENO1 200
 #define IDM_K1 201
 

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zolt.exe: builds the main window and runs it inside one error guard; the
-// exit code is always 0.
+// zolt.exe: the window under one error guard; the exit code is always 0.
 
 #include "win32/application.h"
 #include "win32/main_form.h"
