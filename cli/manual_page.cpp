@@ -193,7 +193,7 @@ std::string Page(Language language, const std::string& date) {
     page += Heading(Text::ManExamplesHeading, language) + ".nf\n" +
             Roff(Examples(text(Text::ManExamples))) + "\n.fi\n";
     page += Heading(Text::ManBugsHeading, language) + block(text(Text::ManBugs));
-    // Each line of the copyright and licence on its own line.
+    // Unfilled, so that the licence keeps the lines that --version gives it.
     page += Heading(Text::ManCopyrightHeading, language) + ".nf\n" + std::string(zolt::Copyright) +
             "\n" + Roff(text(Text::VersionLicense)) + "\n.fi\n";
     page += Heading(Text::ManSeeAlsoHeading, language) + ".BR zolt (1)\n";
