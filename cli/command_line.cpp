@@ -19,8 +19,8 @@ constexpr auto LongNames = [] {
     return names;
 }();
 
-// The character that the text begins with: its first byte, with the bytes
-// that continue it when it begins a UTF-8 sequence.
+// The text's first character, whole where it is UTF-8, so that a usage error
+// never echoes part of one.
 std::string_view FirstCharacter(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     const std::size_t wanted = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    // Sets the flag; an answer when the flag is one.
+    // Help and version are answers; the other flags only set the request.
     std::optional<CommandLine> Set(const Flag& flag) {
         switch (flag.kind) {
         case FlagKind::Help:
@@ -86,8 +86,7 @@ private:
         return std::nullopt;
     }
 
-    // The list after the flag, in the next argument; `missing` when there is
-    // none.
+    // The list in the next argument; `missing` when there is none.
     std::optional<CommandLine> AddNextList(UsageError missing) {
         if (index_ + 1 >= arguments_.size()) {
             return missing;
@@ -121,15 +120,14 @@ private:
         return Set(flag);
     }
 
-    // "-nbo1,3": letters of flags, the last of which may be -o with its
-    // list attached.
+    // "-nbo1,3": as with getopt, -o takes the rest of the argument as its
+    // list, else the next argument.
     std::optional<CommandLine> ReadBundle(std::string_view argument) {
         for (std::size_t at = 1; at < argument.size(); ++at) {
             const char letter = argument[at];
             const auto found = std::ranges::find(Flags, letter, &Flag::letter);
             if (letter == '\0' || found == std::end(Flags)) {
-                // A letter that is not ASCII is a character's first byte:
-                // the character goes with it.
+                // A byte that is not ASCII begins a character: echo it whole.
                 return UsageError{
                     Kind::InvalidOption, std::string(FirstCharacter(argument.substr(at))), {}};
             }

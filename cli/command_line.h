@@ -13,7 +13,6 @@
 
 namespace zolt {
 
-// What the driver is asked to do with its files.
 struct Request {
     RewriteOptions options;
     bool dryRun = false;
@@ -21,8 +20,8 @@ struct Request {
     bool force = false;
     bool show = false;
     bool json = false;
-    // The files, as the places of their arguments, so that each is named by
-    // the argument exactly as the system gave it.
+    // Places among the arguments, so that each file is named by its argument
+    // exactly as the system gave it.
     std::vector<std::size_t> files;
 
     friend bool operator==(const Request&, const Request&) = default;
@@ -35,8 +34,8 @@ struct VersionRequest {
     friend bool operator==(const VersionRequest&, const VersionRequest&) = default;
 };
 
-// A command line that asks for nothing the driver can do: what is wrong,
-// and what was typed there, as the user typed it.
+// A command line that the driver cannot act on; each kind says what `typed`
+// holds, for the message to echo.
 struct UsageError {
     enum class Kind {
         UnrecognizedOption,    // a long flag that names none: `typed`
@@ -47,8 +46,8 @@ struct UsageError {
         LetterArgumentMissing, // -o last, with no list after it: `typed` is "o"
         BadList,               // the list `typed` is not option numbers
         ShowWithRewrite,       // --show with a flag that rewrites
-        JsonWithoutShow,       // --json without --show
-        NoFile,                // no file given
+        JsonWithoutShow,
+        NoFile,
     };
     Kind kind;
     std::string typed;
@@ -61,12 +60,10 @@ inline constexpr int UsageErrorKindCount = int(UsageError::Kind::NoFile) + 1;
 
 using CommandLine = std::variant<Request, HelpRequest, VersionRequest, UsageError>;
 
-// What a flag does: sets a switch of the request, sets every option, adds
-// the list that follows it, or is answered with help or the version.
 enum class FlagKind { Switch, All, List, Help, Version };
 
-// A flag, once for the reader, --help and the manual page alike, so that
-// none of them can know a flag that the others do not.
+// One row per flag for the reader, --help and the manual page, so that none
+// of them can know a flag that the others do not.
 struct Flag {
     char letter; // '\0' for a flag with no short name
     std::string_view name;
@@ -92,17 +89,13 @@ inline constexpr Flag Flags[] = {
 };
 // clang-format on
 
-// Reads the arguments after the program's name as getopt_long does: flags
-// anywhere among the files, short flags bundled (-nb) with the list attached
-// to -o (-o1,3, -nbo1,3) or after it, long flags by their names or any
-// abbreviation that names one alone (--dry), with the list after '=' or
-// after the flag, "--" before files that begin with '-', and "-" a file.
-// Help and version are answered as soon as they are read.
+// Reads the arguments after the program's name as getopt_long does, flags
+// anywhere among the files. Help and version are answered as soon as they
+// are read, whatever follows them.
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
-// The names, of those given, that the long flag as typed ("--sh", "--sh=1")
-// stands for, as getopt_long matches them: the one that the text before any
-// '=' is exactly, else each that it begins, in the order given.
+// The names that the long flag as typed ("--sh", "--sh=1") stands for, as
+// getopt_long matches them: an exact name alone, else each that it begins.
 std::vector<std::string_view> LongNamesMatching(std::span<const std::string_view> names,
                                                 std::string_view typed);
 

@@ -7,9 +7,8 @@
 #include <string>
 #include <string_view>
 
-// What the driver says, in the languages it speaks: one table for each, each
-// text in one place. The windows keep their own texts (window_texts.h and the
-// core's notices); the characters' names are the option table's.
+// The driver's words, one table per language. The windows keep their own
+// (window_texts.h, the core's notices); names come from the option table.
 namespace zolt {
 
 enum class Language { English, Japanese };
@@ -100,8 +99,8 @@ struct TextEntry {
     std::string_view text;
 };
 
-// Whether the table has a row for each of the `count` ids, row i for id i,
-// so that a table can be indexed by its ids: what each table asserts.
+// Whether the table holds exactly the `count` ids, row i for id i: what each
+// table asserts, so that it can be indexed by id.
 template <typename Row, typename Id, std::size_t Size>
 constexpr bool RowsInIdOrder(const Row (&rows)[Size], Id Row::*id, int count) {
     for (std::size_t index = 0; index < Size; ++index) {
@@ -118,18 +117,15 @@ extern const std::span<const TextEntry> JapaneseTexts;
 
 std::span<const TextEntry> TextsOf(Language language);
 
-// The text in the language.
 std::string_view TextOf(Text id, Language language);
 
 // The text with each {N} replaced by the Nth value.
 std::string Filled(std::string_view text, std::initializer_list<std::string_view> values);
 
-// The language that the locale's variables ask for: Japanese when the first
-// of them that is set and not empty names a locale of the language "ja"
-// (language[_territory][.codeset][@modifier], so ja, ja_JP.UTF-8, ja.UTF-8
-// and ja@modifier, but not jav_ID), English otherwise. LANGUAGE is not read:
-// gettext honours it only where the locale that these name is installed and
-// is not C, and the words would then hang on which locales are installed.
+// Japanese when the first of these that is set and not empty names the
+// language "ja" (ja, ja_JP.UTF-8, ja@x; not jav_ID). LANGUAGE is not read:
+// gettext honours it only where the locale named here is installed and not C,
+// which would make the words hang on what is installed.
 Language LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang);
 
 // The user's language: by the locale's variables; on Windows, by the user

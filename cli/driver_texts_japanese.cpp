@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the driver says in Japanese. The lines of --help are as wide as they
-// show (a full-width character takes two columns); the manual page runs
-// them together.
+// What the driver says in Japanese, in lines as wide as they show (a full-width
+// character takes two columns), which the manual page keeps.
 #include "cli/driver_texts.h"
 
 namespace zolt {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zolt-rewrite-manual LANGUAGE EPOCH: writes zolt-rewrite(1) in English (en)
-// or Japanese (ja) from the words of --help, dated by the epoch, so that the
-// page says what the program says and needs no locale to be made.
+// zolt-rewrite-manual en|ja EPOCH: zolt-rewrite(1) from the words of --help,
+// dated by the epoch, so that it says what the program says, with no locale.
 #include "cli/help_text.h"
 #include "rewrite/patch_table.h"
 
@@ -47,10 +46,8 @@ std::string_view Join(char before, char after, const Literal& literal) {
                : " ";
 }
 
-// The text with every literal on one line: a line end inside one is
-// rejoined, and the next line's indent dropped. Where the lines are kept
-// (breakBefore), the line breaks before such a literal instead, unless it
-// begins the line.
+// The text with each literal rejoined on one line, for Roff to keep whole;
+// where the lines are kept (breakBefore), the line breaks before it instead.
 std::string Unbroken(std::string_view text, bool breakBefore) {
     std::string unbroken;
     Literal literal;
@@ -196,7 +193,7 @@ std::string Page(Language language, const std::string& date) {
     page += Heading(Text::ManExamplesHeading, language) + ".nf\n" +
             Roff(Examples(text(Text::ManExamples))) + "\n.fi\n";
     page += Heading(Text::ManBugsHeading, language) + block(text(Text::ManBugs));
-    // Each line of the copyright and licence on its own line.
+    // Unfilled, so that the licence keeps the lines that --version gives it.
     page += Heading(Text::ManCopyrightHeading, language) + ".nf\n" + std::string(zolt::Copyright) +
             "\n" + Roff(text(Text::VersionLicense)) + "\n.fi\n";
     page += Heading(Text::ManSeeAlsoHeading, language) + ".BR zolt (1)\n";

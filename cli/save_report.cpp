@@ -36,8 +36,8 @@ std::string Line(const std::filesystem::path& file, std::size_t optionIndex,
     return line + "\n";
 }
 
-// The code point of the valid UTF-8 sequence at the start of the text, and
-// its length.
+// The first code point and its length; only for valid UTF-8, as JsonString
+// makes the text first.
 std::pair<char32_t, std::size_t> FirstCodePoint(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
@@ -49,8 +49,7 @@ std::pair<char32_t, std::size_t> FirstCodePoint(std::string_view text) {
 }
 
 // What a JSON string must not hold raw for its line to stay one line to
-// every reader and to show as it is: the C0 and C1 controls, DEL, the line
-// and paragraph separators, and the controls of the text's direction.
+// every reader and to show as it is.
 bool Escaped(char32_t code) {
     return code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0x2028 || code == 0x2029 ||
            IsDirectionControl(code);
@@ -95,9 +94,8 @@ std::string Base64(std::string_view bytes) {
     return text;
 }
 
-// The name's exact bytes, when its text in "file" cannot give them back: a
-// name that is not valid UTF-8 (on Windows, not valid UTF-16, whose name's
-// bytes are then its UTF-16LE).
+// The name's exact bytes where "file" cannot give them back: a name that is
+// not valid UTF-8; on Windows, one that is not valid UTF-16, as UTF-16LE.
 std::optional<std::string> NameBytes(const std::filesystem::path& file) {
 #ifdef _WIN32
     const std::wstring& name = file.native();

@@ -19,7 +19,8 @@ void InterruptSoon();
 #endif
 
 // Ends the program as the first request would have ended it at once: on
-// POSIX killed by its signal (status 128 + the signal's number in a shell).
+// POSIX killed by its signal (status 128 + the signal's number in a shell), on
+// Windows with STATUS_CONTROL_C_EXIT, as the default handler ends it.
 [[noreturn]] void StopAsRequested();
 
 } // namespace zolt

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The driver's own Japanese words for the errors that it meets, for a system
-// with no Japanese translation of its own: a C library whose Japanese locale
-// is not installed, a Windows without Japanese messages.
+// The driver's own Japanese words for the errors it meets, where the system has
+// none: a Japanese locale not installed, a Windows without Japanese messages.
 #include "cli/system_reason.h"
 
 #include <cerrno>

@@ -8,10 +8,9 @@
 namespace zolt {
 namespace {
 
-// Japanese messages in UTF-8: the user's locale's messages, else those of
-// ja_JP.UTF-8 (a user's ja or ja_JP.eucJP may not be installed where that
-// is), with the character set of C.UTF-8, into which the C library converts
-// its translations. Nothing when neither locale is installed.
+// Japanese messages in UTF-8, the codeset of C.UTF-8, into which the C library
+// converts its translations: the user's locale's, else ja_JP.UTF-8's (a ja or
+// ja_JP.eucJP may not be installed where it is); nothing when neither is.
 locale_t JapaneseMessages() {
     static const locale_t messages = [] {
         const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));

@@ -8,9 +8,9 @@
 namespace zolt {
 namespace {
 
-// The system's message in the language where it has one, else in the user
-// interface's, with the line break at its end taken off; nothing where it
-// has none.
+// The system's message in the language where it has one, else in the one
+// that FormatMessage falls back on, without the line break at its end;
+// nothing where it has none.
 std::string SystemMessage(DWORD code, Language language) {
     const WORD wanted = language == Language::Japanese
                             ? MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN)

@@ -9,17 +9,16 @@
 
 namespace zolt {
 
-// Writes UTF-8 text to the stream so that it reads right where it goes: to a
-// Windows console as UTF-16, elsewhere in the codeset of the driver's lines
-// (InLineCodeset). The text is handed to the system whole, and what a short
-// write left is written after it, so that a reader never sees part of a line
-// that could be written. Once a stop is requested, output that makes no
-// progress for a moment is given up. The system's error when the text could
-// not all be written.
+// Writes UTF-8 text to read right where it goes: to a Windows console as
+// UTF-16, to other output on Windows as UTF-8, on POSIX in InLineCodeset. The
+// text is handed over whole and short writes finished, so that no reader sees
+// part of a line that could be written; on POSIX, once a stop is requested,
+// output stalled for 300 ms is given up. The system's error when the text
+// could not all be written.
 std::error_code WriteText(std::FILE* stream, std::string_view text);
 
-// As WriteText, but as UTF-8 whatever the locale's codeset: for JSON, which
-// is UTF-8 by definition, with a name's bytes as they are.
+// As WriteText, but in UTF-8 whatever the locale's codeset, as JSON must be;
+// on Windows WriteText itself, which writes UTF-8 wherever not to a console.
 #ifdef _WIN32
 inline std::error_code WriteJson(std::FILE* stream, std::string_view text) {
     return WriteText(stream, text);

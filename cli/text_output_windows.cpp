@@ -9,7 +9,8 @@
 namespace zolt {
 namespace {
 
-// Hands the characters to `write` until all are written, as many as it takes.
+// Finishes what a short write leaves; a write of nothing is an error, lest
+// the loop never end.
 template <class Character, class Write>
 std::error_code WriteAll(std::basic_string_view<Character> text, Write write) {
     while (!text.empty()) {

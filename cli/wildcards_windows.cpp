@@ -26,8 +26,6 @@ bool SameIgnoringCase(wchar_t left, wchar_t right) {
     return CompareStringOrdinal(&left, 1, &right, 1, TRUE) == CSTR_EQUAL;
 }
 
-// The names in the folder of `typed` that match its last part, from
-// `nameStart` on.
 std::vector<std::wstring> MatchingNames(const std::wstring& typed, std::size_t nameStart) {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW found;

@@ -91,10 +91,9 @@ std::string UsageMessage(const zolt::UsageError& error) {
                         {zolt::VisibleName(error.typed), possibilities});
 }
 
-// The request, with its files named by the arguments as the system gave
-// them, so that a file is named exactly, even by what UTF-8 cannot hold;
-// nothing when the arguments ask for help or version, or are wrong, and
-// then `exitStatus` says how to end.
+// The request, its files named by the arguments as the system gave them, so
+// that even a name that UTF-8 cannot hold is exact; nothing once help, the
+// version or a usage error is said, and then `exitStatus` says how to end.
 struct Files {
     zolt::Request request;
     std::vector<std::filesystem::path> files;
@@ -126,11 +125,10 @@ std::optional<Files> ParseArguments(const std::vector<std::string>& arguments,
     return request;
 }
 
-// Each line goes out whole and at once, so that a batch cut short by a signal
-// has reported exactly the files it finished; a name shows on one line, so
-// that no name can make a line of its own. A line on standard error names
-// the program, as other tools' do, so that a pipeline's reader can tell who
-// spoke; a line on standard output keeps the format that scripts read.
+// Each line goes out whole and at once, so that a run cut short by a stop has
+// reported exactly the files it finished, and a name stays on its line, so
+// that none can make a line of its own. Standard error's lines name the
+// program, for a pipeline's reader; standard output's keep the scripts' format.
 void PrintLine(std::FILE* stream, const std::filesystem::path& file, std::string_view text) {
     Say(stream, std::string(stream == stderr ? "zolt-rewrite: " : "") + zolt::LineName(file) +
                     ": " + std::string(text) + "\n");
@@ -161,10 +159,9 @@ bool Show(const std::filesystem::path& file, const zolt::Request& request) {
     return zolt::AllFieldsHoldDigits(block);
 }
 
-// The save opened and checked for the request, the driver's own check last:
-// -f is the yes that a window asks for before it rewrites a foreign save,
-// whose values are not all digits, as in a save of another scenario. Nothing
-// when the save was refused, and the refusal said.
+// The driver's own check comes last, as the window's question does: -f is
+// the yes to it, for a foreign save (values not all digits, as in another
+// scenario's). Nothing when the save was refused, and the refusal said.
 std::optional<zolt::SaveRewrite> OpenChecked(const std::filesystem::path& file,
                                              const zolt::Request& request) {
     auto opened = zolt::OpenForRewrite(file, request.options);
@@ -209,9 +206,8 @@ bool Rewrite(const std::filesystem::path& file, const zolt::Request& request) {
     if (!opened) {
         return false;
     }
-    // The backup, the last step before the write: made only once the request
-    // has passed every check and the file has opened for writing, from the
-    // file as opened for the rewrite.
+    // The backup comes last, once every check has passed (BackUp opens the
+    // file for writing first), so that a refused request leaves none.
     if (request.backup) {
         if (auto refusal = opened->BackUp()) {
             return Refuse(file, *refusal);
@@ -237,10 +233,9 @@ bool Rewrite(const std::filesystem::path& file, const zolt::Request& request) {
     return true;
 }
 
-// Output that could not be written is a failure, as it is for the core
-// utilities: a usage error stays one, anything else ends with ExitRefused.
-// `lastFile` is the file whose output failed, when it was one's; a stop
-// that was requested ends the program here.
+// Output that could not be written is a failure, as for the core utilities:
+// a usage error stays one, anything else ends with ExitRefused. `lastFile` is
+// the file whose output failed, if any; a requested stop ends the program here.
 int Finish(int exitStatus, const std::filesystem::path* lastFile = nullptr) {
     if (outputError) {
         zolt::WriteText(
@@ -266,8 +261,8 @@ int Run(const std::vector<std::string>& arguments,
     if (!parsed) {
         return Finish(exitStatus);
     }
-    // A stop request or a failed write ends the run between two files: every
-    // file begun is finished and its line written, and none is begun after.
+    // From here on a stop request, as a failed write, ends the run between two
+    // files: every file begun is finished, and none is begun after.
     zolt::DeferStopRequests();
     bool allDone = true;
     const zolt::Request& request = parsed->request;
@@ -302,9 +297,9 @@ template <class Program> int WithLastResort(Program run) {
 
 } // namespace
 
-// Arguments arrive as UTF-8 on every platform: on Windows from the UTF-16
-// command line, so that Japanese names survive whatever the code page. The
-// files are named by the arguments as the system gave them.
+// The reader takes the arguments as text: on POSIX the bytes as given, on
+// Windows UTF-8 from the UTF-16 command line, so that Japanese names survive
+// whatever the code page. The files are named by the arguments as given.
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
     return WithLastResort([&] {
