@@ -120,10 +120,11 @@ PendingCopy::PendingCopy(const std::filesystem::path& file, const SaveFile& sour
         return;
     }
     // The set-id and sticky bits only go with the owner and group: a set-id
-    // copy owned by another would run as that one. The mode follows the
-    // chown and the write, which both clear set-id bits (the write but for
-    // root); the times, from before the save was read, come last, after
-    // every byte that would change them.
+    // copy owned by another would run as that one. The mode comes after the
+    // owner, whose change clears the set-id bits, and after the bytes, whose
+    // write clears them too but for root. The times come last, since every
+    // byte written would change them; they are those from before the save
+    // was read, as cp -p keeps them.
     const struct statx& status = source.status();
     const bool bothKept = GiveOwnerAndGroup(descriptor_, status) == Kept::OwnerAndGroup;
     const mode_t mode = status.stx_mode & (bothKept ? 07777 : 0777);
