@@ -42,9 +42,8 @@ std::optional<BackupFailure> CanBackUpFile(const std::filesystem::path& file,
     if (failure.error) {
         return failure;
     }
-    // The first free name is the one BackUpFile would give the copy; a name
-    // that cannot be looked up (too long for the folder, say) it could not
-    // give either.
+    // A name that cannot be looked up (too long for the folder, say) is one
+    // that BackUpFile could not give either.
     for (unsigned suffix = 0;; ++suffix) {
         std::error_code error;
         const auto type = std::filesystem::symlink_status(BackupName(file, suffix), error).type();

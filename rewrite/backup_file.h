@@ -11,9 +11,8 @@
 
 namespace zolt {
 
-// Why a backup was not made: the system's error of the first step that
-// failed, and the names of the copy that could not be removed, which are
-// left.
+// The system's error of the first step that failed, and the names of the copy
+// that could not be removed and are left behind.
 struct BackupFailure {
     std::error_code error;
     std::vector<std::filesystem::path> leftovers{};
@@ -21,23 +20,18 @@ struct BackupFailure {
     friend bool operator==(const BackupFailure&, const BackupFailure&) = default;
 };
 
-// Copies the whole of the open save, named `file`, to FILE.bak, or to the
-// first free FILE.bak.N when that exists, never replacing a file; the copy
-// keeps the save's permission bits (on Windows its read-only attribute), its
-// access and modification times and, on POSIX, its owner and group as far as
-// the process may give them, as `cp -p` does (PendingCopy says how). The copy
-// is made under no name, or a temporary one, and takes its backup name only
-// once every byte is on disk, so that a backup name always holds a whole
-// copy; the folder is on disk with that name before this returns. Returns
-// that name; or why not, with nothing left behind but the leftovers it names.
+// Copies the open save to FILE.bak, or the first free FILE.bak.N, never
+// replacing a file, keeping what `cp -p` keeps (PendingCopy says what). The
+// copy takes that name only once every byte is on disk, so that a backup name
+// always holds a whole copy, and the name is on disk before this returns.
+// Returns the name, or why not, leaving nothing behind but the leftovers named.
 std::variant<std::filesystem::path, BackupFailure> BackUpFile(const std::filesystem::path& file,
                                                               const SaveFile& source);
 
-// Makes the copy that BackUpFile would make and puts it on disk, gives it a
-// temporary name as BackUpFile would give it the backup's, then removes it,
-// and finds the name BackUpFile would give it: nothing where BackUpFile would
-// have a whole copy and a name for it, else why not. Leaves nothing behind
-// but the leftovers that a failure names.
+// Rehearses BackUpFile without leaving a backup: makes the copy, names it as
+// BackUpFile would (an unnamed copy on Linux stays unnamed), removes it and
+// looks for a free backup name. Nothing where BackUpFile should succeed, else
+// why not; leaves nothing behind but the leftovers named.
 std::optional<BackupFailure> CanBackUpFile(const std::filesystem::path& file,
                                            const SaveFile& source);
 

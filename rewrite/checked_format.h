@@ -7,11 +7,11 @@
 
 namespace zolt {
 
-// snprintf into an array, by way of vsnprintf. With _FORTIFY_SOURCE, glibc
-// checks vsnprintf under every compiler, but snprintf in C++ only under GCC:
-// its checked snprintf needs GCC's __builtin_va_arg_pack, which Clang lacks.
+// snprintf by way of vsnprintf: glibc's _FORTIFY_SOURCE checks vsnprintf under
+// every compiler, snprintf in C++ only under GCC (it needs __builtin_va_arg_pack).
 #ifdef __MINGW_PRINTF_FORMAT
-// MinGW's plain printf checks formats as Microsoft's, which lacks %zu.
+// MinGW's GCC checks `printf` formats as msvcrt's, which lack %zu; this names
+// the format of the vsnprintf that C++ calls there, which is MinGW's own.
 #define ZOLT_PRINTF_FORMAT __MINGW_PRINTF_FORMAT
 #else
 #define ZOLT_PRINTF_FORMAT printf

@@ -6,8 +6,8 @@
 
 namespace zolt {
 
-// Message-box style bits as the notices carry them; the window maps them to
-// its own icons and buttons.
+// Win32's MB_ values, which the Win32 window passes on as they are and the Qt
+// window maps to its own icons and buttons.
 namespace MessageBoxFlags {
 inline constexpr std::uint32_t Ok = 0x00;
 inline constexpr std::uint32_t YesNo = 0x04;
@@ -19,10 +19,9 @@ inline constexpr std::uint32_t IconInformation = 0x40;
 inline constexpr std::uint32_t DefaultButton2 = 0x100;
 } // namespace MessageBoxFlags
 
-// What the user is told at the end of a request: a message box's text,
-// caption and style. A longer text breaks its lines itself, between phrases,
-// where a box would break it inside a word. It holds its texts itself, so that one built at run
-// time (naming an offset, say) stays whole wherever it is passed.
+// A message box to show. A longer text breaks its own lines between phrases,
+// where a box would break inside a word. Texts are owned, so that one built at
+// run time (naming an offset, say) stays whole wherever it is passed.
 struct Notice {
     std::string text;
     std::string caption;

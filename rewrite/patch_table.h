@@ -16,8 +16,8 @@ inline constexpr std::size_t OptionCount = 16;
 // Option n (1 to 16) is bit n - 1; options 1 to 15 are characters, 16 is the money.
 using RewriteOptions = std::bitset<OptionCount>;
 
-// One option: the texts its check box shows, and the digits it writes at each
-// start of a value. Every value has as many bytes as the digits.
+// The texts of an option's check box, and the digits it writes at the start of
+// each value; every value is as long as the digits.
 struct PatchOption {
     std::string_view caption;
     std::string_view hint;
@@ -51,8 +51,7 @@ inline constexpr std::array<PatchOption, OptionCount> PatchTable{{
     {"所持金", "65,500にします", "60000", {29}, 1},
 }};
 
-// Writes the digits of every chosen option into the block; reads no byte of it
-// and changes no byte that no chosen option names.
+// Reads no byte of the block, and changes none that no chosen option names.
 void PatchSaveBlock(SaveBlock& block, const RewriteOptions& options);
 
 } // namespace zolt

@@ -15,53 +15,48 @@
 
 namespace zolt {
 
-// A whole copy of an open file, made beside `file` under no name the user
-// sees until it is published; what is never published is removed again.
+// A whole copy of an open file, made beside `file` under no name or a
+// temporary one until it is published; what is never published is removed.
 class PendingCopy {
 public:
-    // Copies `source` from its first byte to its end and puts the copy on
-    // disk, with the permission bits of the source (on Windows its read-only
-    // attribute) and its access and modification times; on POSIX also with
-    // its owner and group, as far as the process may give them, and its
-    // set-id and sticky bits only where it may give both, as cp -p does.
+    // Puts the whole copy on disk with the source's permission bits (on Windows
+    // its read-only attribute) and access and modification times; on Linux also
+    // its owner and group as far as the process may give them, and its set-id
+    // and sticky bits only where it may give both, as cp -p does.
     PendingCopy(const std::filesystem::path& file, const SaveFile& source);
     // Removes what was neither published nor discarded.
     ~PendingCopy();
     PendingCopy(const PendingCopy&) = delete;
     PendingCopy& operator=(const PendingCopy&) = delete;
 
-    // The system's error that kept the copy from being whole and on disk;
-    // none once it is.
+    // Why the copy is not whole and on disk; none once it is.
     const std::error_code& error() const { return error_; }
 
     enum class Outcome { Published, NameTaken, Failed };
 
-    // Gives the copy the name, on disk, unless a file has that name already;
-    // what Failed is noted in `failure`.
+    // Gives the copy the name, on disk, never replacing a file; why it Failed
+    // is noted in `failure`.
     Outcome PublishAs(const std::filesystem::path& name, BackupFailure& failure);
 
-    // Takes the step that PublishAs takes, to a second temporary name beside
-    // `file`, and removes that name again: where PublishAs could not publish
-    // the copy, what failed is noted in `failure`. Leaves the copy to Discard.
+    // Rehearses PublishAs with a second temporary name beside `file`, noting in
+    // `failure` what would fail; an unnamed copy (Linux) is left unnamed. The
+    // copy stays for Discard.
     void TryPublishing(const std::filesystem::path& file, BackupFailure& failure);
 
-    // Closes the copy and removes its temporary name, if it has one; what
-    // failed is noted in `failure`.
+    // Closes the copy and removes its temporary name; what fails is noted.
     void Discard(BackupFailure& failure);
 
 private:
     std::error_code error_;
-    int descriptor_ = -1;                 // the open copy, on POSIX
+    int descriptor_ = -1;                 // the open copy, on Linux
     std::filesystem::path temporaryName_; // empty while the copy has no name
-    bool linkOnly_ = false;               // the file system has no rename that replaces nothing
+    bool linkOnly_ = false;               // Linux: the file system lacks RENAME_NOREPLACE
 };
 
-// A temporary name beside `file` for a copy that cannot be made under no
-// name, hidden on POSIX by its first dot: .FILE.bak-XXXXXX (six random
-// letters and digits) where that fits in the 255 characters (bytes on POSIX,
-// UTF-16 units on Windows) that file systems commonly take in a name; else
-// the shorter .zolt-backup-XXXXXX, never longer than FILE.bak then, so that
-// a backup whose name fits the folder can always be made.
+// Hidden on Linux by its first dot. .FILE.bak-XXXXXX where that fits the 255
+// bytes (UTF-16 units on Windows) that file systems commonly allow a name, else
+// .zolt-backup-XXXXXX, which is then shorter than FILE.bak: a backup whose name
+// fits the folder can always be made.
 inline std::filesystem::path TemporaryCopyName(const std::filesystem::path& file) {
     constexpr std::size_t LongestName = 255;
     constexpr std::string_view Letters =
@@ -81,8 +76,8 @@ inline std::filesystem::path TemporaryCopyName(const std::filesystem::path& file
     return std::filesystem::path(file).replace_filename(name);
 }
 
-// Notes a step's failure: the first error is the backup's, and each name
-// that could not be removed is left.
+// The first error is the one the backup reports; every name that could not
+// be removed is kept as a leftover.
 inline void Note(BackupFailure& failure, const std::error_code& error,
                  const std::filesystem::path& leftover = {}) {
     if (!failure.error) {
@@ -96,10 +91,9 @@ inline void Note(BackupFailure& failure, const std::error_code& error,
 // Whether the system's error says that a file has the name already.
 bool NameTaken(const std::error_code& error);
 
-// Gives something a temporary name beside `file` with `create`, which makes
-// it under the name it is given only where no file has that name, and
-// returns the system's error; a name that is taken is tried again with
-// another, a hundred times at most. Sets `name` once one is given.
+// `create` must refuse a name that is taken, never replace it, and return the
+// system's error; a taken name is tried again with another, a hundred times
+// at most. Sets `name` only once one is given.
 template <class Create>
 std::error_code CreateUnderTemporaryName(const std::filesystem::path& file,
                                          std::filesystem::path& name, Create create) {
@@ -118,9 +112,9 @@ std::error_code CreateUnderTemporaryName(const std::filesystem::path& file,
     return error;
 }
 
-// Copies the stream from its first byte to its end through `write`, which
-// takes a chunk and returns the system's error where not all of it was
-// written; `lastError` gives the system's error of a failed seek or read.
+// Copies the whole stream, wherever it is positioned. `write` returns the
+// system's error where not all of a chunk was written; `lastError` gives the
+// error of a failed seek or read as the system words it.
 template <class Write, class LastError>
 std::error_code CopyFromStart(std::FILE* from, Write write, LastError lastError) {
     if (std::fseek(from, 0, SEEK_SET) != 0) {

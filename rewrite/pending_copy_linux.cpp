@@ -18,10 +18,8 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-// Whether the error of an open or a rename says that the file system lacks
-// what the call asked of it: unnamed files (O_TMPFILE), or a rename that
-// replaces nothing (RENAME_NOREPLACE), as on FUSE, NFS and CIFS. Older
-// kernels take an O_TMPFILE for a folder to write.
+// How a file system says it lacks O_TMPFILE or RENAME_NOREPLACE, as FUSE, NFS
+// and CIFS may; kernels older than O_TMPFILE take it for a folder to write.
 bool Lacking(int error) {
     return error == EINVAL || error == EOPNOTSUPP || error == ENOSYS || error == EISDIR;
 }
@@ -45,8 +43,7 @@ std::error_code WriteAll(int descriptor, const char* bytes, std::size_t count) {
     return {};
 }
 
-// A time of the save as its open found it; where the file system keeps
-// none, the copy keeps its own.
+// Where the file system keeps no such time, the copy keeps its own.
 timespec TimeOf(const struct statx& status, unsigned kind, const statx_timestamp& time) {
     return status.stx_mask & kind ? timespec{time.tv_sec, time.tv_nsec} : timespec{0, UTIME_OMIT};
 }
@@ -63,14 +60,15 @@ std::error_code SyncFolder(const std::filesystem::path& folder) {
     return error;
 }
 
-// Removes a name; one that cannot be removed is noted as left.
+// A name that cannot be removed is noted as left behind.
 void Remove(const std::filesystem::path& name, BackupFailure& failure) {
     if (::unlink(name.c_str()) != 0) {
         Note(failure, LastError(), name);
     }
 }
 
-// The copy's descriptor as a name that a link can take.
+// Linked by this name, an unnamed file needs no privilege, where linkat's
+// AT_EMPTY_PATH may want CAP_DAC_READ_SEARCH.
 std::string NameOfDescriptor(int descriptor) {
     return "/proc/self/fd/" + std::to_string(descriptor);
 }
@@ -88,9 +86,8 @@ std::error_code Renamed(const std::filesystem::path& from, const std::filesystem
 
 enum class Kept { OwnerAndGroup, GroupAlone, Neither };
 
-// Gives the copy the save's owner and group where the process may (as root),
-// else its group alone where the process may (as one of its members), as
-// cp -p does.
+// Both where the process may (as root), else the group alone where it may
+// (as one of its members), as cp -p does.
 Kept GiveOwnerAndGroup(int descriptor, const struct statx& status) {
     constexpr unsigned owner = STATX_UID | STATX_GID;
     if ((status.stx_mask & owner) != owner) {
@@ -156,10 +153,9 @@ PendingCopy::~PendingCopy() {
     }
 }
 
-// Neither a link nor a rename with RENAME_NOREPLACE replaces a file. A copy
-// under a temporary name takes the backup's by the rename where the file
-// system has it (vfat has no links), else by a link, and then drops the
-// temporary name. The folder goes on disk last, with the backup's name in it.
+// Neither a link nor a RENAME_NOREPLACE rename replaces a file. A named copy
+// is renamed where the file system allows (vfat has no links), else linked.
+// The folder is synced last, so that it holds the backup's name on disk.
 PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name,
                                             BackupFailure& failure) {
     std::error_code error;
@@ -178,8 +174,8 @@ PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name,
             BackupFailure unlinked;
             Remove(std::exchange(temporaryName_, {}), unlinked);
             if (unlinked.error) {
-                // The backup's name goes again: a backup is only said to be
-                // made when nothing is left but it.
+                // A backup is only said to be made when nothing but it is
+                // left, so its name goes again.
                 failure = unlinked;
                 Remove(name, failure);
                 return Outcome::Failed;
@@ -202,10 +198,7 @@ PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name,
     return Outcome::Published;
 }
 
-// The copy takes a second temporary name as PublishAs would give it the
-// backup's: by a link, which is then removed, or by the rename, which leaves
-// it that name alone. The folder goes on disk, as PublishAs would put it. An
-// unnamed copy is left as it is: the folder that made it links it, and a
+// An unnamed copy is not tried: the folder that made it can link it, and a
 // name given only to try would be a whole copy left behind by a kill.
 void PendingCopy::TryPublishing(const std::filesystem::path& file, BackupFailure& failure) {
     if (temporaryName_.empty()) {

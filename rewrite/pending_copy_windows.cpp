@@ -7,8 +7,8 @@
 namespace zolt {
 namespace {
 
-// The error of the Windows call that just failed; one that left no code (a
-// read that the C library refused itself) is still a failure.
+// A failure that left no code (a read that the C library refused itself) is
+// still a failure.
 std::error_code LastError() {
     const DWORD code = GetLastError();
     return {int(code ? code : ERROR_GEN_FAILURE), std::system_category()};
@@ -29,15 +29,16 @@ std::error_code WriteAll(HANDLE file, const char* bytes, std::size_t count) {
     return {};
 }
 
-// Removes a name; one that cannot be removed is noted as left. A read-only
-// copy has to be made writable first.
+// DeleteFileW refuses a read-only file, so the attribute goes first; a name
+// that cannot be removed is noted as left behind.
 void Remove(const std::filesystem::path& name, BackupFailure& failure) {
     if (!SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL) || !DeleteFileW(name.c_str())) {
         Note(failure, LastError(), name);
     }
 }
 
-// Without MOVEFILE_REPLACE_EXISTING the move never replaces a file.
+// Without MOVEFILE_REPLACE_EXISTING the move never replaces a file; with
+// MOVEFILE_WRITE_THROUGH it returns only once the move is on disk.
 std::error_code Moved(const std::filesystem::path& from, const std::filesystem::path& to) {
     return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? std::error_code()
                                                                          : LastError();
@@ -50,8 +51,8 @@ bool NameTaken(const std::error_code& error) {
            error == std::error_code(ERROR_FILE_EXISTS, std::system_category());
 }
 
-// Under a temporary name of its own beside the file, made with an exclusive
-// create; the copy is closed once it is on disk.
+// Windows has no unnamed files, so the copy gets a temporary name. It is
+// closed once on disk: opened sharing nothing, it could not be moved.
 PendingCopy::PendingCopy(const std::filesystem::path& file, const SaveFile& save) {
     std::FILE* const source = save.stream();
     BY_HANDLE_FILE_INFORMATION status;
@@ -110,8 +111,7 @@ PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name,
     return Outcome::Published;
 }
 
-// The copy moves to a second temporary name, as PublishAs would move it to
-// the backup's, and is then the copy's own.
+// The second name stays the copy's, for Discard to remove.
 void PendingCopy::TryPublishing(const std::filesystem::path& file, BackupFailure& failure) {
     std::filesystem::path moved;
     if (const std::error_code error =

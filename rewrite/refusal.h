@@ -11,8 +11,7 @@
 
 namespace zolt {
 
-// Why a request was not done, finer than its notice: several kinds share one
-// notice (a missing file, a folder and a FIFO are all Notices::NoFile), so
+// Finer than the notices (Missing, Folder and NotRegular all give NoFile), so
 // that a front end can word each its own way.
 enum class RefusalKind {
     NoName,       // no file chosen
@@ -21,25 +20,23 @@ enum class RefusalKind {
     NotRegular,   // a FIFO, a device or a socket
     NoOption,     // no option chosen
     TooSmall,     // shorter than the save block
-    Unreadable,   // the open for reading or the read failed
+    Unreadable,   // the open for reading, a read or a new look-up of the name failed
     ReadOnly,     // the file cannot be opened for writing; nothing was written
-    Busy,         // another rewrite kept it locked for the whole wait
+    Busy,         // locked (on Windows, or held open) by another program for the whole wait
     LockRefused,  // the file system refuses the lock
-    Foreign,      // a value to be overwritten holds no digits
-    Changed,      // another program changed the file; nothing was written
+    Foreign,      // a value to be overwritten is not all digits
+    Changed,      // another program changed, replaced or removed the file; nothing was written
     BackupFailed, // the backup could not be made; nothing was written
-    WriteUndone,  // the write failed and the old block was put back
+    WriteUndone,  // the write failed and the file holds its old block
     WriteFailed,  // the write failed and could not be undone: the file may be damaged
     NotConfirmed, // the new block was written, but not confirmed on disk
     Replaced,     // rewritten, but the name now names another file
 };
 inline constexpr int RefusalKindCount = int(RefusalKind::Replaced) + 1;
 
-// A request's refusal or failure: its kind, the system's error where the
-// system gave one, the notice that the windows show, the files that the
-// failure left behind as it could not remove them (a backup's copy), and for
-// Foreign the value that holds no digits. Foreign carries no notice: each
-// front end words it its own way, naming the value.
+// `error` is the system's, where it gave one; `leftovers` are files that the
+// failure could not remove (a backup's copy). Foreign carries no notice but
+// its `field`: each front end words it its own way, naming the value.
 struct Refusal {
     RefusalKind kind;
     Notice notice;

@@ -6,12 +6,12 @@
 
 namespace zolt {
 
-// The first bytes of a save file: the only part the tool reads or writes.
+// The first bytes of a save file, the only part that the tool rewrites.
 inline constexpr std::size_t SaveBlockSize = 3014;
 
 using SaveBlock = std::array<unsigned char, SaveBlockSize>;
 
-// The one block every rewrite works in; zero until the first file is read.
+// The block every commit patches and writes; zero until the first commit.
 extern SaveBlock SaveBuffer;
 
 } // namespace zolt

@@ -8,8 +8,6 @@
 namespace zolt {
 namespace {
 
-// A backup that could not be made, with the system's error of the step that
-// failed and the names of the copy that it left.
 Refusal BackupRefusal(const BackupFailure& failure) {
     return {RefusalKind::BackupFailed, Notices::BackupFailed, failure.error, failure.leftovers};
 }
@@ -26,8 +24,8 @@ std::variant<SaveRewrite, Refusal> OpenForRewrite(const std::filesystem::path& n
     if (name.empty()) {
         return Refusal{RefusalKind::NoName, Notices::NoFile, {}};
     }
-    // A request with no option opens nothing, so only then is the name
-    // looked at apart from the open.
+    // With no option nothing is opened: the name alone tells NoOption from
+    // the refusals of what is no file.
     if (options.none()) {
         std::error_code error;
         const auto type = std::filesystem::status(name, error).type();
@@ -73,8 +71,8 @@ std::optional<Refusal> SaveRewrite::TryBackUp() const {
 }
 
 std::optional<Refusal> SaveRewrite::BackUp() {
-    // Opened for writing first: a file that then refuses to be written gets
-    // no backup, which would only say that something was changed.
+    // A file that refuses to be written gets no backup, which would only say
+    // that something was changed.
     if (auto refusal = file_.OpenForWriting()) {
         return refusal;
     }
@@ -95,8 +93,6 @@ Refusal SaveRewrite::Unmade(Refusal refusal) {
     return refusal;
 }
 
-// What a write that began and failed left: the old block put back where it
-// can be, so that a failure changes nothing.
 Refusal SaveRewrite::WriteFailure(std::size_t written, std::error_code error) {
     if (written == 0) {
         return Unmade({RefusalKind::WriteUndone, Notices::WriteUndone, error});
@@ -117,10 +113,10 @@ CommitOutcome SaveRewrite::Commit() && {
         }
         writable_ = true;
     }
-    // The last look before the write: another program may have written to
-    // the file or put another under its name since it was read, and its
-    // bytes must not be undone. Times alone would miss a change made within
-    // the file system's granularity, so the block is read again.
+    // The last look before the write: another program may have written to the
+    // file or put another under its name since the read (on Linux the lock
+    // binds only other rewrites), and its bytes must not be undone. Times could
+    // miss a change within the file system's granularity; the block cannot.
     const Refusal changed{RefusalKind::Changed, Notices::ChangedWhileRewriting, {}};
     SaveBlock now;
     if (const auto named = file_.NamedBy(name_); named.error) {
@@ -151,7 +147,6 @@ CommitOutcome SaveRewrite::Commit() && {
         outcome.failure = Refusal{RefusalKind::Replaced, Notices::Replaced, {}};
     }
     outcome.backup = backup_;
-    // Once the block is on disk a failing close changes nothing of it.
     outcome.closeError = file_.Close();
     return outcome;
 }

@@ -29,10 +29,10 @@ struct ByteChange {
 
 class PausedRewrite;
 
-// What a commit did: nothing failed, or the refusal that says what the file
-// now holds; `backup` names the backup made for it, which stays. Once the
-// block is on disk, a name that could not be looked up again (`nameError`)
-// or a close that failed (`closeError`) undoes nothing of it.
+// A failure says what the file now holds; `backup` names the backup that
+// stays (none where the file holds its old bytes). Once the block is on disk,
+// a failed look-up of the name (`nameError`) or close (`closeError`) undoes
+// nothing of it.
 struct CommitOutcome {
     std::optional<Refusal> failure;
     std::optional<std::filesystem::path> backup;
@@ -42,9 +42,8 @@ struct CommitOutcome {
     const Notice& notice() const { return failure ? failure->notice : Notices::Done; }
 };
 
-// One rewrite of one save: the file opened, checked, locked and its block
-// read, ready to be written. The lock is held until Commit or Pause, which
-// take the object, so that nothing is written twice or after a pause.
+// A save opened, checked, locked and read. Commit and Pause take the object,
+// so that nothing is written twice or after a pause; the lock lasts till then.
 class SaveRewrite {
 public:
     SaveRewrite(SaveRewrite&&) noexcept = default;
@@ -54,36 +53,29 @@ public:
     const SaveBlock& block() const { return block_; }
 
     // Foreign, naming the first value that the options would overwrite and
-    // that holds no digits, as in a save of another kind; nothing when every
-    // one does.
+    // that is not all digits, as in a save of another kind.
     std::optional<Refusal> FirstForeignField() const;
 
     // Every byte that Commit would change, in the order of the offsets.
     std::vector<ByteChange> Changes() const;
 
-    // Makes the copy that BackUp would make and discards it, opening nothing
-    // for writing: BackupFailed where BackUp would fail for want of room, of
-    // a name or of permission in the folder.
+    // Rehearses BackUp without opening the save for writing: BackupFailed
+    // where BackUp would fail for want of room, of a name or of permission.
     std::optional<Refusal> TryBackUp() const;
 
-    // Opens the file for writing, then copies it to FILE.bak (or the first
-    // free FILE.bak.N), writing nothing into it: ReadOnly when the file does
-    // not open for writing, BackupFailed when the copy cannot be made, in
-    // either case with no backup left.
+    // Copies the save as BackUpFile does, once it is open for writing:
+    // ReadOnly or BackupFailed, either leaving no backup.
     std::optional<Refusal> BackUp();
 
-    // Writes the block patched in SaveBuffer over the file, once the name
-    // still names the file read and the file still holds the block read
-    // (else Changed, nothing written and this rewrite's backup removed; the
-    // system's refusal when the name cannot be looked up), and
-    // puts it on disk. A write that fails part-way puts the old block back
-    // (WriteUndone), or says it could not (WriteFailed); a failed sync is
-    // NotConfirmed; a name that names another file once all is written is
-    // Replaced. ReadOnly where the file does not open for writing.
+    // Writes the block, patched in SaveBuffer, and syncs it, once the name still
+    // names the file read and that still holds the block read; else Changed
+    // (Unreadable where either cannot be read again), nothing written and the
+    // backup removed. A failed write is WriteUndone (old block back, backup
+    // removed) or WriteFailed; a failed sync NotConfirmed; a name that then
+    // names another file Replaced; ReadOnly where it does not open for writing.
     CommitOutcome Commit() &&;
 
-    // Lets the file and its lock go, as while a question about it is open,
-    // keeping the block and the length it had.
+    // Lets the file and its lock go, keeping the block and the length it had.
     PausedRewrite Pause() &&;
 
 private:
@@ -107,13 +99,12 @@ private:
     std::optional<std::filesystem::path> backup_;
 };
 
-// A rewrite whose file is let go while its user is asked, holding what it
-// read.
+// A rewrite whose file is let go while its user is asked.
 class PausedRewrite {
 public:
-    // Opens and reads the same name again, with every check: Changed when it
-    // no longer holds exactly the block and length it had, or no longer names
-    // a file; else the refusals of OpenForRewrite.
+    // Opens and reads the name again, with every check: Changed when it no
+    // longer names a file or holds exactly the block and length it had; else
+    // the refusals of SaveFile::Open and of the read.
     std::variant<SaveRewrite, Refusal> Resume() &&;
 
 private:
@@ -125,11 +116,10 @@ private:
     std::optional<std::uintmax_t> length_;
 };
 
-// Checks the request and opens the named file for it, in the order of their
-// notices: NoName for an empty name; with no option, NoOption for a regular
-// file and the no-file kinds for anything else, without opening it; then the
-// refusals of SaveFile::Open (waiting up to `lockWait` for the lock) and of
-// the read. Opens nothing for writing and leaves SaveBuffer alone.
+// Refuses in this order: NoName; with no option, without opening the file,
+// NoOption for a regular file and the no-file kinds for anything else; then
+// what SaveFile::Open (waiting up to `lockWait`) and the read refuse. Writes
+// nothing (on Linux opens nothing for writing) and leaves SaveBuffer alone.
 std::variant<SaveRewrite, Refusal>
 OpenForRewrite(const std::filesystem::path& name, const RewriteOptions& options,
                std::chrono::milliseconds lockWait = SaveFile::LockWait);
