@@ -10,7 +10,7 @@
 #include <variant>
 
 // The start button of both windows: a save in which a value to be overwritten
-// holds no digits is asked about first.
+// is not all digits is asked about first.
 namespace zolt {
 
 // The file and its lock are let go while the question is open, so that other

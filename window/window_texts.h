@@ -45,7 +45,7 @@ inline constexpr std::string_view OpenFilterPattern = "*.USG";
 inline constexpr std::string_view FinishQuestion = "作業を終了しますか？";
 inline constexpr std::string_view FinishQuestionCaption = "終了";
 
-// Names the first value to be overwritten that holds no digits. No is the
+// Names the first value to be overwritten that is not all digits. No is the
 // default, so that Enter pressed by habit keeps the save; a no-break space
 // keeps the bytes on one line of the box.
 inline Notice ForeignSaveQuestion(const SaveField& field) {
