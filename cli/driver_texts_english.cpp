@@ -52,7 +52,8 @@ constexpr TextEntry Texts[] = {
      "Each FILE is one request, in the order given. Its outcome is printed as\n"
      "\"FILE: WORDS\": to standard output when the file was rewritten, to standard\n"
      "error, after \"zolt-rewrite: \", when it was refused or failed, with the\n"
-     "system's reason where there is one; a refused file is left as it was.\n"
+     "system's reason where there is one; a refused file is left as it was."},
+    {Text::HelpStops,
      "Ctrl+C, SIGTERM or SIGHUP lets the FILE at hand finish and its outcome be\n"
      "printed, and then ends the run; when output cannot be written, no FILE is\n"
      "begun after the one at hand, and standard error says \"zolt-rewrite: write\n"
@@ -87,13 +88,7 @@ constexpr TextEntry Texts[] = {
                                     "keeps FILE's read-only attribute and its access and\n"
                                     "modification times; its owner and permissions are those\n"
                                     "of a new file in the folder, for an administrator too"},
-    {Text::HelpOutcomesWindows,
-     "Short flags can be bundled: -nb is -n -b, and -nbo1,3 is -n -b -o 1,3; \"--\"\n"
-     "ends the flags, so that a FILE may begin with '-'.\n"
-     "Each FILE is one request, in the order given. Its outcome is printed as\n"
-     "\"FILE: WORDS\": to standard output when the file was rewritten, to standard\n"
-     "error, after \"zolt-rewrite: \", when it was refused or failed, with the\n"
-     "system's reason where there is one; a refused file is left as it was.\n"
+    {Text::HelpStopsWindows,
      "Ctrl+C or Ctrl+Break lets the FILE at hand finish and its outcome be\n"
      "printed, and then ends the run; when output cannot be written, no FILE is\n"
      "begun after the one at hand, and standard error says \"zolt-rewrite: write\n"

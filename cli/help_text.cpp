@@ -22,15 +22,8 @@ std::string Indented(std::string_view text, std::size_t column) {
 
 } // namespace
 
-std::string_view HelpRow(Text id, Language language, HelpSystem system) {
-    if (system == HelpSystem::Windows) {
-        for (const SystemRow& row : WindowsRows) {
-            if (row.posix == id) {
-                return TextOf(row.windows, language);
-            }
-        }
-    }
-    return TextOf(id, language);
+std::string_view HelpRow(const SystemRow& row, Language language, HelpSystem system) {
+    return TextOf(system == HelpSystem::Windows ? row.windows : row.posix, language);
 }
 
 std::string_view FlagHelp(const Flag& flag, Language language, HelpSystem system) {
@@ -63,7 +56,7 @@ std::string HelpText(Language language, HelpSystem system) {
     for (std::size_t index = 0; index < OptionCount; ++index) {
         help += (index < 9 ? "   " : "  ") + OptionNumberLine(index) + "\n";
     }
-    for (const Text paragraph : HelpEnd) {
+    for (const SystemRow& paragraph : HelpEnd) {
         help += "\n" + std::string(HelpRow(paragraph, language, system)) + "\n";
     }
     return help;

@@ -36,10 +36,6 @@ inline constexpr auto HelpFlags = [] {
 // "    --json".
 std::string FlagColumn(const Flag& flag);
 
-// The paragraphs after the option numbers, in their order.
-inline constexpr Text HelpEnd[] = {Text::HelpOutcomes, Text::HelpNames, Text::HelpCodes,
-                                   Text::HelpLanguage, Text::HelpExitStatus};
-
 // The system whose words --help gives: Windows has no signals, no cp -p and
 // no locale's variables, so a few rows, and a flag's, have a second text
 // for it.
@@ -50,19 +46,25 @@ inline constexpr HelpSystem ThisSystem = HelpSystem::Windows;
 inline constexpr HelpSystem ThisSystem = HelpSystem::Posix;
 #endif
 
+// A text in each system's words: the same text where they agree.
 struct SystemRow {
     Text posix;
     Text windows;
 };
-inline constexpr SystemRow WindowsRows[] = {
-    {Text::HelpOutcomes, Text::HelpOutcomesWindows},
+
+// The paragraphs after the option numbers, in their order.
+inline constexpr SystemRow HelpEnd[] = {
+    {Text::HelpOutcomes, Text::HelpOutcomes},
+    {Text::HelpStops, Text::HelpStopsWindows},
+    {Text::HelpNames, Text::HelpNames},
+    {Text::HelpCodes, Text::HelpCodes},
     {Text::HelpLanguage, Text::HelpLanguageWindows},
     {Text::HelpExitStatus, Text::HelpExitStatusWindows},
 };
 
 // A paragraph of --help, or a flag's help, in the system's words; the manual
 // page (POSIX only) takes the POSIX ones.
-std::string_view HelpRow(Text id, Language language, HelpSystem system = ThisSystem);
+std::string_view HelpRow(const SystemRow& row, Language language, HelpSystem system = ThisSystem);
 std::string_view FlagHelp(const Flag& flag, Language language, HelpSystem system = ThisSystem);
 
 inline constexpr std::string_view Copyright = "Copyright 2026 zolt developers";

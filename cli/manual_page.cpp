@@ -187,8 +187,8 @@ std::string Page(Language language, const std::string& date) {
         page += ".TP 4\n.B " + line.substr(0, gap) + "\n" + Roff(line.substr(gap + 2)) + "\n";
     }
     page += ".PD\n";
-    for (const Text paragraph : zolt::HelpEnd) {
-        page += ".PP\n" + block(text(paragraph));
+    for (const zolt::SystemRow& paragraph : zolt::HelpEnd) {
+        page += ".PP\n" + block(text(paragraph.posix));
     }
     page += Heading(Text::ManExamplesHeading, language) + ".nf\n" +
             Roff(Examples(text(Text::ManExamples))) + "\n.fi\n";

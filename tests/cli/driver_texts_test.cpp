@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -152,7 +153,8 @@ TEST(HelpText, GivesEachSystemItsOwnWords) {
             rows.push_back({flag.help, flag.windowsHelp});
         }
     }
-    rows.insert(rows.end(), std::begin(WindowsRows), std::end(WindowsRows));
+    std::ranges::copy_if(HelpEnd, std::back_inserter(rows),
+                         [](const SystemRow& row) { return row.windows != row.posix; });
     for (const Language language : {Language::English, Language::Japanese}) {
         std::string windows = HelpText(language, HelpSystem::Windows);
         std::string posix = HelpText(language, HelpSystem::Posix);
