@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 namespace zolt {
 namespace {
@@ -36,42 +35,26 @@ std::string Line(const std::filesystem::path& file, std::size_t optionIndex,
     return line + "\n";
 }
 
-// The first code point and its length; only for valid UTF-8, as JsonString
-// makes the text first.
-std::pair<char32_t, std::size_t> FirstCodePoint(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    char32_t code = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t at = 1; at < length; ++at) {
-        code = code << 6 | (static_cast<unsigned char>(text[at]) & 0x3f);
-    }
-    return {code, length};
-}
-
-// What a JSON string must not hold raw for its line to stay one line to
-// every reader and to show as it is.
-bool Escaped(char32_t code) {
-    return code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0x2028 || code == 0x2029 ||
-           IsDirectionControl(code);
-}
-
 // A JSON string; what is not valid UTF-8, as a name may hold, becomes U+FFFD.
+// Controls, and the controls of the text's direction, are escaped so that the
+// line stays one line to every reader and shows as it is.
 std::string JsonString(std::string_view text) {
     const std::string valid = ValidUtf8(text);
     std::string json = "\"";
-    for (std::string_view rest = valid; !rest.empty();) {
-        const auto [code, length] = FirstCodePoint(rest);
-        if (code == '"' || code == '\\') {
-            json += '\\';
-            json += char(code);
-        } else if (Escaped(code)) {
+    for (const NamePiece& piece : NamePieces(valid)) {
+        if (piece.kind == NamePiece::Kind::Control ||
+            (piece.kind == NamePiece::Kind::Invisible && IsDirectionControl(piece.code))) {
             char escaped[8];
-            FormatInto(escaped, "\\u%04x", unsigned(code));
+            FormatInto(escaped, "\\u%04x", unsigned(piece.code));
             json += escaped;
-        } else {
-            json += rest.substr(0, length);
+            continue;
         }
-        rest.remove_prefix(length);
+        for (const char byte : piece.bytes) {
+            if (byte == '"' || byte == '\\') {
+                json += '\\';
+            }
+            json += byte;
+        }
     }
     return json + "\"";
 }
