@@ -44,17 +44,17 @@ std::string_view RefusalCode(RefusalKind kind) {
     return Of(kind).code;
 }
 
-std::string RefusalWords(const Refusal& refusal, Language language, const SaveField* foreign) {
+std::string RefusalWords(const Refusal& refusal, Language language) {
     const std::string_view text = TextOf(Of(refusal.kind).words, language);
-    std::string words =
-        foreign ? Filled(text, {std::to_string(foreign->offset), HexBytes(foreign->bytes)})
-                : std::string(text);
+    const std::optional<SaveField>& field = refusal.field;
+    std::string words = field
+                            ? Filled(text, {std::to_string(field->offset), HexBytes(field->bytes)})
+                            : std::string(text);
     if (refusal.error) {
         words += ": " + SystemReason(refusal.error, language);
     }
     for (const std::filesystem::path& leftover : refusal.leftovers) {
-        words +=
-            "; " + Filled(TextOf(Text::LeftBehind, language), {LineName(leftover)});
+        words += "; " + Filled(TextOf(Text::LeftBehind, language), {LineName(leftover)});
     }
     return words;
 }

@@ -3,7 +3,6 @@
 
 #include "cli/driver_texts.h"
 #include "rewrite/refusal.h"
-#include "rewrite/save_fields.h"
 
 #include <string>
 #include <string_view>
@@ -16,8 +15,7 @@ std::string_view RefusalCode(RefusalKind kind);
 
 // What the driver says of a refusal, in its own terms rather than the
 // window's: the kind's words and, where the system gave an error, its reason
-// after ": ". A foreign save's words name the value; `foreign` is that value.
-std::string RefusalWords(const Refusal& refusal, Language language,
-                         const SaveField* foreign = nullptr);
+// after ": ". A foreign save's words name its `field`.
+std::string RefusalWords(const Refusal& refusal, Language language);
 
 } // namespace zolt

@@ -134,9 +134,8 @@ void PrintLine(std::FILE* stream, const std::filesystem::path& file, std::string
                     ": " + std::string(text) + "\n");
 }
 
-bool Refuse(const std::filesystem::path& file, const zolt::Refusal& refusal,
-            const zolt::SaveField* foreign = nullptr) {
-    PrintLine(stderr, file, zolt::RefusalWords(refusal, language, foreign));
+bool Refuse(const std::filesystem::path& file, const zolt::Refusal& refusal) {
+    PrintLine(stderr, file, zolt::RefusalWords(refusal, language));
     return false;
 }
 
@@ -171,7 +170,7 @@ std::optional<zolt::SaveRewrite> OpenChecked(const std::filesystem::path& file,
     }
     auto& save = std::get<zolt::SaveRewrite>(opened);
     if (const auto foreign = save.FirstForeignField(); foreign && !request.force) {
-        Refuse(file, *foreign, &*foreign->field);
+        Refuse(file, *foreign);
         return std::nullopt;
     }
     return std::move(save);

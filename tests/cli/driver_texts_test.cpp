@@ -191,10 +191,11 @@ TEST(RefusalWords, EveryKindHasItsCodeAndWordsInBothLanguages) {
 
 TEST(RefusalWords, NameTheForeignValueAndTheSystemsReason) {
     const SaveField field{784, "\x20\x37"};
-    EXPECT_EQ(RefusalWords({RefusalKind::Foreign, {}, {}}, Language::English, &field),
+    const Refusal foreign{RefusalKind::Foreign, {}, {}, {}, field};
+    EXPECT_EQ(RefusalWords(foreign, Language::English),
               "not a save of scenarios 15 to 25, it seems (offset 784 holds 20 37, not digits); "
               "-f rewrites it");
-    EXPECT_EQ(RefusalWords({RefusalKind::Foreign, {}, {}}, Language::Japanese, &field),
+    EXPECT_EQ(RefusalWords(foreign, Language::Japanese),
               "シナリオ１５～２５のセーブデータではないようです（オフセット 784 が数字ではなく "
               "20 37）。-f で書き換えます");
     const std::error_code error = std::make_error_code(std::errc::permission_denied);
