@@ -69,8 +69,7 @@ struct Flag {
     std::string_view name;
     FlagKind kind;
     bool Request::*member; // the switch that a Switch sets
-    Text help;
-    Text windowsHelp = help; // where Windows words it its own way
+    SystemText help;
 };
 // In the order that an ambiguous abbreviation lists them, as getopt_long's
 // table does.
@@ -78,8 +77,8 @@ struct Flag {
 inline constexpr Flag Flags[] = {
     {'a',  "--all",     FlagKind::All,     nullptr,          Text::HelpOptionAll},
     {'n',  "--dry-run", FlagKind::Switch,  &Request::dryRun, Text::HelpOptionDryRun},
-    {'b',  "--backup",  FlagKind::Switch,  &Request::backup, Text::HelpOptionBackup,
-                                                              Text::HelpOptionBackupWindows},
+    {'b',  "--backup",  FlagKind::Switch,  &Request::backup, {Text::HelpOptionBackup,
+                                                              Text::HelpOptionBackupWindows}},
     {'f',  "--force",   FlagKind::Switch,  &Request::force,  Text::HelpOptionForce},
     {'s',  "--show",    FlagKind::Switch,  &Request::show,   Text::HelpOptionShow},
     {'\0', "--json",    FlagKind::Switch,  &Request::json,   Text::HelpOptionJson},

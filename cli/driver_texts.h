@@ -120,6 +120,15 @@ std::span<const TextEntry> TextsOf(Language language);
 
 std::string_view TextOf(Text id, Language language);
 
+// A text that POSIX and Windows word each their own way, or, made from one
+// text, the same on both.
+struct SystemText {
+    constexpr SystemText(Text both) : posix(both), windows(both) {}
+    constexpr SystemText(Text onPosix, Text onWindows) : posix(onPosix), windows(onWindows) {}
+    Text posix;
+    Text windows;
+};
+
 // The text with each {N} replaced by the Nth value.
 std::string Filled(std::string_view text, std::initializer_list<std::string_view> values);
 

@@ -22,12 +22,8 @@ std::string Indented(std::string_view text, std::size_t column) {
 
 } // namespace
 
-std::string_view HelpRow(const SystemRow& row, Language language, HelpSystem system) {
+std::string_view HelpRow(const SystemText& row, Language language, HelpSystem system) {
     return TextOf(system == HelpSystem::Windows ? row.windows : row.posix, language);
-}
-
-std::string_view FlagHelp(const Flag& flag, Language language, HelpSystem system) {
-    return TextOf(system == HelpSystem::Windows ? flag.windowsHelp : flag.help, language);
 }
 
 std::string FlagColumn(const Flag& flag) {
@@ -50,13 +46,13 @@ std::string HelpText(Language language, HelpSystem system) {
         const Flag& flag = *row;
         std::string column = "  " + FlagColumn(flag);
         column.resize(std::max(column.size() + 2, DescriptionColumn), ' ');
-        help += column + Indented(FlagHelp(flag, language, system), DescriptionColumn) + "\n";
+        help += column + Indented(HelpRow(flag.help, language, system), DescriptionColumn) + "\n";
     }
     help += "\n" + std::string(TextOf(Text::HelpOptionNumbers, language)) + "\n";
     for (std::size_t index = 0; index < OptionCount; ++index) {
         help += (index < 9 ? "   " : "  ") + OptionNumberLine(index) + "\n";
     }
-    for (const SystemRow& paragraph : HelpEnd) {
+    for (const SystemText& paragraph : HelpEnd) {
         help += "\n" + std::string(HelpRow(paragraph, language, system)) + "\n";
     }
     return help;

@@ -46,26 +46,19 @@ inline constexpr HelpSystem ThisSystem = HelpSystem::Windows;
 inline constexpr HelpSystem ThisSystem = HelpSystem::Posix;
 #endif
 
-// A text in each system's words: the same text where they agree.
-struct SystemRow {
-    Text posix;
-    Text windows;
-};
-
 // The paragraphs after the option numbers, in their order.
-inline constexpr SystemRow HelpEnd[] = {
-    {Text::HelpOutcomes, Text::HelpOutcomes},
+inline constexpr SystemText HelpEnd[] = {
+    Text::HelpOutcomes,
     {Text::HelpStops, Text::HelpStopsWindows},
-    {Text::HelpNames, Text::HelpNames},
-    {Text::HelpCodes, Text::HelpCodes},
+    Text::HelpNames,
+    Text::HelpCodes,
     {Text::HelpLanguage, Text::HelpLanguageWindows},
     {Text::HelpExitStatus, Text::HelpExitStatusWindows},
 };
 
 // A paragraph of --help, or a flag's help, in the system's words; the manual
 // page (POSIX only) takes the POSIX ones.
-std::string_view HelpRow(const SystemRow& row, Language language, HelpSystem system = ThisSystem);
-std::string_view FlagHelp(const Flag& flag, Language language, HelpSystem system = ThisSystem);
+std::string_view HelpRow(const SystemText& row, Language language, HelpSystem system = ThisSystem);
 
 inline constexpr std::string_view Copyright = "Copyright 2026 zolt developers";
 

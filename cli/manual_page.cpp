@@ -177,8 +177,7 @@ std::string Page(Language language, const std::string& date) {
         const zolt::Flag& flag = *row;
         std::string column = zolt::FlagColumn(flag);
         column.erase(0, column.find_first_not_of(' '));
-        page += ".TP\n.B " + Roff(column) + "\n" +
-                block(zolt::FlagHelp(flag, language, zolt::HelpSystem::Posix));
+        page += ".TP\n.B " + Roff(column) + "\n" + block(text(flag.help.posix));
     }
     page += ".SS " + Roff(text(Text::HelpOptionNumbers)) + "\n.PD 0\n";
     for (std::size_t index = 0; index < zolt::OptionCount; ++index) {
@@ -187,7 +186,7 @@ std::string Page(Language language, const std::string& date) {
         page += ".TP 4\n.B " + line.substr(0, gap) + "\n" + Roff(line.substr(gap + 2)) + "\n";
     }
     page += ".PD\n";
-    for (const zolt::SystemRow& paragraph : zolt::HelpEnd) {
+    for (const zolt::SystemText& paragraph : zolt::HelpEnd) {
         page += ".PP\n" + block(text(paragraph.posix));
     }
     page += Heading(Text::ManExamplesHeading, language) + ".nf\n" +

@@ -284,7 +284,7 @@ TEST(CommandLine, ReadsEachFlagThatHelpNames) {
             for (const zolt::HelpSystem system :
                  {zolt::HelpSystem::Posix, zolt::HelpSystem::Windows}) {
                 const std::string_view help = zolt::TextOf(
-                    system == zolt::HelpSystem::Windows ? flag.windowsHelp : flag.help, language);
+                    system == zolt::HelpSystem::Windows ? flag.help.windows : flag.help.posix, language);
                 const std::string text = zolt::HelpText(language, system);
                 const std::string row = "\n  " + column + "  ";
                 const std::size_t at = text.find(row);

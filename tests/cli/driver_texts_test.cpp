@@ -147,18 +147,18 @@ TEST(HelpText, GivesEachSystemItsOwnWords) {
     }
     // Each Windows row, a flag's or a paragraph's, stands for a row that
     // --help shows, and the help is otherwise one text.
-    std::vector<SystemRow> rows;
+    std::vector<SystemText> rows;
     for (const Flag& flag : Flags) {
-        if (flag.windowsHelp != flag.help) {
-            rows.push_back({flag.help, flag.windowsHelp});
+        if (flag.help.windows != flag.help.posix) {
+            rows.push_back(flag.help);
         }
     }
     std::ranges::copy_if(HelpEnd, std::back_inserter(rows),
-                         [](const SystemRow& row) { return row.windows != row.posix; });
+                         [](const SystemText& row) { return row.windows != row.posix; });
     for (const Language language : {Language::English, Language::Japanese}) {
         std::string windows = HelpText(language, HelpSystem::Windows);
         std::string posix = HelpText(language, HelpSystem::Posix);
-        for (const SystemRow& row : rows) {
+        for (const SystemText& row : rows) {
             const std::string_view ours = TextOf(row.windows, language);
             const std::string_view theirs = TextOf(row.posix, language);
             const std::size_t windowsAt = windows.find(ours.substr(0, ours.find('\n')));
