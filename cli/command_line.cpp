@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include "cli/option_list.h"
+#include "rewrite/text_conversion.h"
 
 #include <algorithm>
 #include <array>
@@ -18,19 +19,6 @@ constexpr auto LongNames = [] {
     std::ranges::transform(Flags, names.begin(), &Flag::name);
     return names;
 }();
-
-// The text's first character, whole where it is UTF-8, so that a usage error
-// never echoes part of one.
-std::string_view FirstCharacter(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t wanted = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
-    std::size_t length = 1;
-    while (length < wanted && length < text.size() &&
-           (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80) {
-        ++length;
-    }
-    return text.substr(0, length);
-}
 
 class Reader {
 public:
@@ -129,7 +117,9 @@ private:
             if (letter == '\0' || found == std::end(Flags)) {
                 // A byte that is not ASCII begins a character: echo it whole.
                 return UsageError{
-                    Kind::InvalidOption, std::string(FirstCharacter(argument.substr(at))), {}};
+                    Kind::InvalidOption,
+                    std::string(argument.substr(at, FirstUtf8Sequence(argument.substr(at)).length)),
+                    {}};
             }
             if (found->kind == FlagKind::List) {
                 return at + 1 < argument.size()

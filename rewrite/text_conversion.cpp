@@ -11,54 +11,6 @@ namespace {
 
 constexpr std::string_view Replacement = "\xef\xbf\xbd"; // U+FFFD
 
-// The UTF-8 sequence at the start of a non-empty text: its code point and
-// length, or, when it is ill-formed, the length of its longest start that
-// could still have become a character (at least 1).
-struct Sequence {
-    char32_t code;
-    std::size_t length;
-    bool valid;
-};
-
-Sequence FirstSequence(std::string_view text) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        return {lead, 1, true};
-    }
-    // The lead byte gives the length and the range of the second byte, which
-    // shuts out overlong forms, surrogates and code points above U+10FFFF.
-    std::size_t length = 0;
-    char32_t code = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xbf;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-        code = lead & 0x1f;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        code = lead & 0x0f;
-        low = lead == 0xe0 ? 0xa0 : 0x80;
-        high = lead == 0xed ? 0x9f : 0xbf;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        code = lead & 0x07;
-        low = lead == 0xf0 ? 0x90 : 0x80;
-        high = lead == 0xf4 ? 0x8f : 0xbf;
-    } else {
-        return {0, 1, false};
-    }
-    for (std::size_t at = 1; at < length; ++at) {
-        if (at == text.size() || byte(at) < low || byte(at) > high) {
-            return {0, at, false};
-        }
-        code = code << 6 | (byte(at) & 0x3f);
-        low = 0x80;
-        high = 0xbf;
-    }
-    return {code, length, true};
-}
-
 bool IsControl(char32_t code) {
     return code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0x2028 || code == 0x2029;
 }
@@ -141,6 +93,45 @@ std::string ShellEscape(const NamePiece& piece) {
 
 } // namespace
 
+Utf8Sequence FirstUtf8Sequence(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return {lead, 1, true};
+    }
+    // The lead byte gives the length and the range of the second byte, which
+    // shuts out overlong forms, surrogates and code points above U+10FFFF.
+    std::size_t length = 0;
+    char32_t code = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        code = lead & 0x1f;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        code = lead & 0x0f;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        code = lead & 0x07;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return {0, 1, false};
+    }
+    for (std::size_t at = 1; at < length; ++at) {
+        if (at == text.size() || byte(at) < low || byte(at) > high) {
+            return {0, at, false};
+        }
+        code = code << 6 | (byte(at) & 0x3f);
+        low = 0x80;
+        high = 0xbf;
+    }
+    return {code, length, true};
+}
+
 bool IsDirectionControl(char32_t code) {
     return (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069) ||
            code == 0x200e || code == 0x200f || code == 0x061c;
@@ -154,7 +145,7 @@ std::string ValidUtf8(std::string_view text) {
     std::string valid;
     valid.reserve(text.size());
     while (!text.empty()) {
-        const Sequence sequence = FirstSequence(text);
+        const Utf8Sequence sequence = FirstUtf8Sequence(text);
         valid += sequence.valid ? text.substr(0, sequence.length) : Replacement;
         text.remove_prefix(sequence.length);
     }
@@ -165,7 +156,7 @@ std::vector<NamePiece> NamePieces(std::string_view name) {
     using enum NamePiece::Kind;
     std::vector<NamePiece> pieces;
     for (std::size_t at = 0; at < name.size();) {
-        const Sequence sequence = FirstSequence(name.substr(at));
+        const Utf8Sequence sequence = FirstUtf8Sequence(name.substr(at));
         if (!sequence.valid) {
             for (std::size_t byte = at; byte < at + sequence.length; ++byte) {
                 pieces.push_back({Byte, name.substr(byte, 1), 0});
@@ -261,7 +252,7 @@ std::optional<NamePiece> PieceOfCharacter(std::string_view character) {
     if (character.empty()) {
         return std::nullopt;
     }
-    const Sequence sequence = FirstSequence(character);
+    const Utf8Sequence sequence = FirstUtf8Sequence(character);
     if (!sequence.valid || sequence.length != character.size()) {
         return std::nullopt;
     }

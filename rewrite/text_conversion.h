@@ -17,6 +17,16 @@ std::filesystem::path PathFromUtf8(std::string_view text);
 // as U+FFFD; elsewhere its bytes as they are.
 std::string Utf8OfPath(const std::filesystem::path& path);
 
+// The UTF-8 sequence at the start of a non-empty text: its code point and
+// length, or, when it is ill-formed, the length of its longest start that
+// could still have become a character (at least 1).
+struct Utf8Sequence {
+    char32_t code;
+    std::size_t length;
+    bool valid;
+};
+Utf8Sequence FirstUtf8Sequence(std::string_view text);
+
 // The text with each ill-formed UTF-8 sequence (RFC 3629) replaced by U+FFFD,
 // a sequence being its longest start that could still have become a
 // character, as Unicode recommends.
