@@ -4,16 +4,10 @@
 #include "rewrite/save_file.h"
 #include "rewrite/save_rewrite.h"
 
-#include <variant>
-
 namespace zolt {
 
 Notice RewriteSaveFile(const std::filesystem::path& fileName, const RewriteOptions& options) {
-    auto opened = OpenForRewrite(fileName, options);
-    if (const auto* refusal = std::get_if<Refusal>(&opened)) {
-        return refusal->notice;
-    }
-    return std::get<SaveRewrite>(std::move(opened)).Commit().notice();
+    return Committed(OpenForRewrite(fileName, options));
 }
 
 std::optional<Refusal> ReadSaveFile(const std::filesystem::path& fileName, SaveBlock& block) {

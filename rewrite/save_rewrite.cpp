@@ -43,6 +43,13 @@ std::variant<SaveRewrite, Refusal> OpenForRewrite(const std::filesystem::path& n
     return rewrite;
 }
 
+Notice Committed(std::variant<SaveRewrite, Refusal> opened) {
+    if (const auto* refusal = std::get_if<Refusal>(&opened)) {
+        return refusal->notice;
+    }
+    return std::get<SaveRewrite>(std::move(opened)).Commit().notice();
+}
+
 std::optional<Refusal> SaveRewrite::FirstForeignField() const {
     std::optional<SaveField> field = zolt::FirstForeignField(block_, options_);
     if (!field) {
@@ -104,6 +111,14 @@ Refusal SaveRewrite::WriteFailure(std::size_t written, std::error_code error) {
     return Unmade({RefusalKind::WriteUndone, Notices::WriteUndone, error});
 }
 
+std::optional<Refusal> SaveRewrite::ReadAgain(const Refusal& changed) {
+    SaveBlock now;
+    if (auto refusal = file_.ReadBlock(now)) {
+        return refusal->kind == RefusalKind::TooSmall ? changed : *refusal;
+    }
+    return now != block_ ? std::optional(changed) : std::nullopt;
+}
+
 CommitOutcome SaveRewrite::Commit() && {
     CommitOutcome outcome;
     if (!writable_) {
@@ -118,7 +133,6 @@ CommitOutcome SaveRewrite::Commit() && {
     // binds only other rewrites), and its bytes must not be undone. Times could
     // miss a change within the file system's granularity; the block cannot.
     const Refusal changed{RefusalKind::Changed, Notices::ChangedWhileRewriting, {}};
-    SaveBlock now;
     if (const auto named = file_.NamedBy(name_); named.error) {
         outcome.failure = Unmade({RefusalKind::Unreadable, Notices::ReadFailed, named.error});
         return outcome;
@@ -126,12 +140,8 @@ CommitOutcome SaveRewrite::Commit() && {
         outcome.failure = Unmade(changed);
         return outcome;
     }
-    if (auto refusal = file_.ReadBlock(now)) {
-        outcome.failure = Unmade(refusal->kind == RefusalKind::TooSmall ? changed : *refusal);
-        return outcome;
-    }
-    if (now != block_) {
-        outcome.failure = Unmade(changed);
+    if (auto refusal = ReadAgain(changed)) {
+        outcome.failure = Unmade(*refusal);
         return outcome;
     }
     SaveBuffer = block_;
@@ -166,11 +176,10 @@ std::variant<SaveRewrite, Refusal> PausedRewrite::Resume() && {
                           refusal->kind == RefusalKind::NotRegular;
         return gone ? changed : *refusal;
     }
-    SaveBlock now;
-    if (auto refusal = file.ReadBlock(now)) {
-        return refusal->kind == RefusalKind::TooSmall ? changed : *refusal;
+    if (auto refusal = rewrite_.ReadAgain(changed)) {
+        return *refusal;
     }
-    if (now != rewrite_.block_ || !length_ || file.Length() != length_) {
+    if (!length_ || file.Length() != length_) {
         return changed;
     }
     return std::move(rewrite_);

@@ -89,6 +89,9 @@ private:
     Refusal Unmade(Refusal refusal);
     // A write that failed after `written` bytes, undone where it can be.
     Refusal WriteFailure(std::size_t written, std::error_code error);
+    // Reads the block again: `changed` when it is not the block that was read
+    // (a file cut shorter included), the read's refusal when it fails.
+    std::optional<Refusal> ReadAgain(const Refusal& changed);
 
     std::filesystem::path name_;
     RewriteOptions options_;
@@ -123,5 +126,8 @@ private:
 std::variant<SaveRewrite, Refusal>
 OpenForRewrite(const std::filesystem::path& name, const RewriteOptions& options,
                std::chrono::milliseconds lockWait = SaveFile::LockWait);
+
+// The notice of what was opened: its refusal's, or that of its commit.
+Notice Committed(std::variant<SaveRewrite, Refusal> opened);
 
 } // namespace zolt

@@ -8,17 +8,6 @@
 
 namespace zolt {
 
-namespace {
-
-Notice Committed(std::variant<SaveRewrite, Refusal> opened) {
-    if (const auto* refusal = std::get_if<Refusal>(&opened)) {
-        return refusal->notice;
-    }
-    return std::get<SaveRewrite>(std::move(opened)).Commit().notice();
-}
-
-} // namespace
-
 std::variant<Notice, RewriteQuestion> StartRewrite(const std::filesystem::path& name,
                                                    const RewriteOptions& options) {
     auto opened = OpenForRewrite(name, options);
