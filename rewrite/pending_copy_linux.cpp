@@ -14,10 +14,6 @@
 namespace zolt {
 namespace {
 
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
-
 // How a file system says it lacks O_TMPFILE or RENAME_NOREPLACE, as FUSE, NFS
 // and CIFS may; kernels older than O_TMPFILE take it for a folder to write.
 bool Lacking(int error) {
@@ -65,12 +61,6 @@ void Remove(const std::filesystem::path& name, BackupFailure& failure) {
     if (::unlink(name.c_str()) != 0) {
         Note(failure, LastError(), name);
     }
-}
-
-// Linked by this name, an unnamed file needs no privilege, where linkat's
-// AT_EMPTY_PATH may want CAP_DAC_READ_SEARCH.
-std::string NameOfDescriptor(int descriptor) {
-    return "/proc/self/fd/" + std::to_string(descriptor);
 }
 
 std::error_code Linked(const std::string& from, const std::filesystem::path& to, int flags) {
@@ -160,7 +150,9 @@ PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name,
                                             BackupFailure& failure) {
     std::error_code error;
     if (temporaryName_.empty()) {
-        error = Linked(NameOfDescriptor(descriptor_), name, AT_SYMLINK_FOLLOW);
+        // By its /proc name an unnamed file is linked without privilege, where
+        // linkat's AT_EMPTY_PATH may want CAP_DAC_READ_SEARCH.
+        error = Linked(ReopenName(descriptor_), name, AT_SYMLINK_FOLLOW);
     } else if (!linkOnly_) {
         error = Renamed(temporaryName_, name);
         linkOnly_ = error && Lacking(error.value());
@@ -171,12 +163,10 @@ PendingCopy::Outcome PendingCopy::PublishAs(const std::filesystem::path& name,
     if (linkOnly_) {
         error = Linked(temporaryName_, name, 0);
         if (!error) {
-            BackupFailure unlinked;
-            Remove(std::exchange(temporaryName_, {}), unlinked);
-            if (unlinked.error) {
+            Remove(std::exchange(temporaryName_, {}), failure);
+            if (failure.error) {
                 // A backup is only said to be made when nothing but it is
                 // left, so its name goes again.
-                failure = unlinked;
                 Remove(name, failure);
                 return Outcome::Failed;
             }

@@ -15,19 +15,9 @@
 namespace zolt {
 namespace {
 
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
-
 // As LastError, for a C library call that might fail without saying why.
 std::error_code CError() {
     return {errno ? errno : EIO, std::generic_category()};
-}
-
-// The name under which the system opens an open file again: the same file,
-// whatever has become of its own name since.
-std::string ReopenName(int descriptor) {
-    return "/proc/self/fd/" + std::to_string(descriptor);
 }
 
 // Waits for the lock by polling, so that the wait has an end. A lock that the
