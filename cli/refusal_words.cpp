@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/refusal_words.h"
 
+#include "cli/line_codeset.h"
 #include "cli/system_reason.h"
-#include "rewrite/text_conversion.h"
 
 namespace zolt {
 namespace {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/save_report.h"
 
+#include "cli/line_codeset.h"
 #include "rewrite/checked_format.h"
 #include "rewrite/patch_table.h"
 #include "rewrite/save_fields.h"

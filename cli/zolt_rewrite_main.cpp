@@ -5,6 +5,7 @@
 #include "cli/command_line.h"
 #include "cli/driver_texts.h"
 #include "cli/help_text.h"
+#include "cli/line_codeset.h"
 #include "cli/refusal_words.h"
 #include "rewrite/rewrite_save_file.h"
 #include "rewrite/save_fields.h"

@@ -6,6 +6,7 @@
 // the name's exact bytes where they are not UTF-8.
 #include "fuzz/fuzz_checks.h"
 #include "rewrite/patch_table.h"
+#include "cli/line_codeset.h"
 #include "cli/save_report.h"
 #include "rewrite/text_conversion.h"
 

@@ -69,10 +69,4 @@ std::string ShellName(std::string_view text, const std::vector<NamePiece>& piece
 // nothing when the text is not exactly one valid character.
 std::optional<NamePiece> PieceOfCharacter(std::string_view character);
 
-// A file's name as the driver's lines show it. On Linux ShellName, in UTF-8
-// to be written in LineCodeset, the name read in that codeset as ls reads it
-// there; on Windows, whose names hold no control character and whose shells
-// quote otherwise, VisiblePath.
-std::string LineName(const std::filesystem::path& path);
-
 } // namespace zolt

@@ -52,8 +52,4 @@ std::string VisiblePath(const std::filesystem::path& path) {
     return visible + VisibleName(Utf8(std::wstring_view(name).substr(start)));
 }
 
-std::string LineName(const std::filesystem::path& path) {
-    return VisiblePath(path);
-}
-
 } // namespace zolt
