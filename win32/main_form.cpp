@@ -129,9 +129,10 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateComponents(HINSTANCE instance) {
-    clientArea_ = CreateWindowExW(WS_EX_CONTROLPARENT, ClientAreaClass, nullptr,
-                                  WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 0, 0,
-                                  window_, reinterpret_cast<HMENU>(IDC_CLIENTAREA), instance, this);
+    // Without scroll bars: SetScrollInfo shows each where the contents call for it.
+    clientArea_ =
+        CreateWindowExW(WS_EX_CONTROLPARENT, ClientAreaClass, nullptr, WS_CHILD | WS_VISIBLE, 0, 0,
+                        0, 0, window_, reinterpret_cast<HMENU>(IDC_CLIENTAREA), instance, this);
     CreateFaces();
     // Each made in its place, size and face, so that none moves before the
     // window shows: under Wine every move is more work for the server.
@@ -274,6 +275,7 @@ void TForm1::Layout() {
     SendMessageW(statusBar_, WM_SIZE, 0, 0);
     RECT client, status;
     GetClientRect(window_, &client);
+    laidOut_ = MAKELPARAM(client.right, client.bottom);
     GetWindowRect(statusBar_, &status);
     const int areaHeight = client.bottom - (status.bottom - status.top);
     MoveWindow(clientArea_, 0, 0, client.right, areaHeight, TRUE);
@@ -304,8 +306,7 @@ void TForm1::Layout() {
         SCROLLINFO info = ScrollInfo(SIF_RANGE | SIF_PAGE);
         info.nMax = int(contents) - 1;
         info.nPage = UINT(page);
-        SetScrollInfo(clientArea_, bar, &info, TRUE);
-        ScrollTo(bar, GetScrollPos(clientArea_, bar)); // as the new range allows
+        Follow(bar, SetScrollInfo(clientArea_, bar, &info, TRUE)); // as the new range allows
     }
 }
 
@@ -339,13 +340,14 @@ void TForm1::Scroll(int bar, WORD request) {
 void TForm1::ScrollTo(int bar, int position) {
     SCROLLINFO info = ScrollInfo(SIF_POS);
     info.nPos = position;
-    SetScrollInfo(clientArea_, bar, &info, TRUE);
-    info.fMask = SIF_POS;
-    GetScrollInfo(clientArea_, bar, &info); // as the range clamped it
+    Follow(bar, SetScrollInfo(clientArea_, bar, &info, TRUE)); // as the range clamped it
+}
+
+void TForm1::Follow(int bar, int position) {
     LONG& offset = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
-    const int delta = offset - info.nPos;
+    const int delta = offset - position;
     if (delta != 0) {
-        offset = info.nPos;
+        offset = position;
         ScrollWindowEx(clientArea_, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr,
                        nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
     }
@@ -502,7 +504,10 @@ bool TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
         }
         return true;
     case WM_SIZE:
-        Layout();
+        // The first ShowWindow sends the size that is laid out already.
+        if (lParam != laidOut_) {
+            Layout();
+        }
         return true;
     case WM_DPICHANGED: {
         // In the place and size that Windows suggests for the new density.

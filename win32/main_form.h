@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rewrite/patch_table.h"
 #include "win32/control_table.h"
 #include "win32/open_dialog.h"
-#include "rewrite/patch_table.h"
 
 #include <array>
 #include <vector>
@@ -52,6 +52,7 @@ private:
     void Layout();
     void Scroll(int bar, WORD request);
     void ScrollTo(int bar, int position);
+    void Follow(int bar, int position); // moves the contents to the bar's position
     void Wheel(int bar, int delta);
     void ScrollIntoView(HWND control);
     void PaintBevels(HDC device) const;
@@ -68,6 +69,7 @@ private:
     HWND tooltips_ = nullptr;
     HWND lastFocus_ = nullptr;
     POINT scrolled_{0, 0};
+    LPARAM laidOut_ = -1; // the client size last laid out, as WM_SIZE gives it
     // Wheel turns not yet scrolled, as a high-resolution wheel or a touchpad
     // sends them: in 1/WHEEL_DELTA of a 16-pixel step at 96 dpi, or of a page
     // when the user chose scrolling by pages.
