@@ -8,7 +8,6 @@
 #include "rewrite/notice.h"
 #include "ui/open_dialog.h"
 #include "window/rewrite_request.h"
-#include "rewrite/rewrite_save_file.h"
 #include "ui/shown_name.h"
 #include "rewrite/text_conversion.h"
 #include "window/window_texts.h"
