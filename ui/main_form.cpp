@@ -243,9 +243,8 @@ void TForm1::Button1Click() {
     }
     auto started = zolt::StartRewrite(OpenDialog1->FileName, options);
     if (auto* question = std::get_if<zolt::RewriteQuestion>(&started)) {
-        const bool yes = ShowNotice(question->notice) == MessageBoxResult::Yes;
-        if (const auto notice = zolt::AnswerRewrite(std::move(*question), yes)) {
-            ShowNotice(*notice);
+        if (ShowNotice(question->notice) == MessageBoxResult::Yes) {
+            ShowNotice(zolt::AnswerYes(std::move(*question)));
         }
         return;
     }

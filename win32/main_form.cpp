@@ -435,9 +435,8 @@ void TForm1::Button1Click() {
     }
     auto started = zolt::StartRewrite(OpenDialog1.FileName, options);
     if (auto* question = std::get_if<zolt::RewriteQuestion>(&started)) {
-        const bool yes = ShowNotice(question->notice) == IDYES;
-        if (const auto notice = zolt::AnswerRewrite(std::move(*question), yes)) {
-            ShowNotice(*notice);
+        if (ShowNotice(question->notice) == IDYES) {
+            ShowNotice(zolt::AnswerYes(std::move(*question)));
         }
         return;
     }

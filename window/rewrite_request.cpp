@@ -4,6 +4,7 @@
 #include "rewrite/refusal.h"
 #include "window/window_texts.h"
 
+#include <optional>
 #include <utility>
 
 namespace zolt {
@@ -19,13 +20,10 @@ std::variant<Notice, RewriteQuestion> StartRewrite(const std::filesystem::path& 
         return RewriteQuestion{WindowTexts::ForeignSaveQuestion(*foreign->field),
                                std::move(rewrite).Pause()};
     }
-    return Committed(std::move(opened));
+    return std::move(rewrite).Commit().notice();
 }
 
-std::optional<Notice> AnswerRewrite(RewriteQuestion question, bool yes) {
-    if (!yes) {
-        return std::nullopt;
-    }
+Notice AnswerYes(RewriteQuestion question) {
     return Committed(std::move(question.paused).Resume());
 }
 

@@ -6,7 +6,6 @@
 #include "rewrite/save_rewrite.h"
 
 #include <filesystem>
-#include <optional>
 #include <variant>
 
 // The start button of both windows: a save in which a value to be overwritten
@@ -26,8 +25,8 @@ struct RewriteQuestion {
 std::variant<Notice, RewriteQuestion> StartRewrite(const std::filesystem::path& name,
                                                    const RewriteOptions& options);
 
-// For yes, the notice that ends the request; nothing to show for no, which
-// keeps the save.
-std::optional<Notice> AnswerRewrite(RewriteQuestion question, bool yes);
+// The notice that ends the request answered yes; no keeps the save, and
+// shows nothing.
+Notice AnswerYes(RewriteQuestion question);
 
 } // namespace zolt

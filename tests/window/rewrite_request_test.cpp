@@ -62,8 +62,8 @@ TEST_P(StartRewriteTest, AsksBeforeItWritesIntoAForeignSave) {
         } else if (!change.empty()) {
             WriteBytes(save, changed);
         }
-        if (const auto notice = AnswerRewrite(std::move(*question), foreignCase.yes)) {
-            shown.push_back(notice->text);
+        if (foreignCase.yes) {
+            shown.push_back(AnswerYes(std::move(*question)).text);
         }
     } else {
         shown.push_back(std::get<Notice>(started).text);
