@@ -49,6 +49,7 @@ start_choosing() {
     done
     check "the dialog closes on Return" wait_until_gone '^(Open|開く)$'
     check "the main window is active again" wait_until_active "$main"
+    check "no list of the dialog is left up" wait_until_alone "$program" "$main"
 }
 
 # expected_text NAME: the text of the component NAME in the expected layout.

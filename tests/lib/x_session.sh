@@ -57,6 +57,14 @@ wait_until_active() {
     done"
 }
 
+# wait_until_alone PID WINDOW: WINDOW is the only window of process PID that
+# is shown, so that no list or box of its own is left up to take a click.
+wait_until_alone() {
+    timeout "$wait_limit" sh -c "until [ \"\$(xdotool search --onlyvisible --pid $1)\" = $2 ]; do
+        sleep 0.1
+    done"
+}
+
 # keys_to WINDOW KEY...: activates WINDOW, waits until it is the active one,
 # and only then presses the keys, so that they cannot reach another window.
 keys_to() {
